@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace velmora::bake {
+
+/// Whole SVG documents by resource path, with includes and variants worked in. Those whose path has a piece that
+/// starts with `_` are there to be used by others and do not become sprites.
+using Drawings = std::map<std::string, std::string>;
+
+/// Reads `sprites/` and `icons/` under the assets folder.
+Drawings LoadDrawings(const std::filesystem::path& assets);
+
+bool IsSprite(const std::string& path);
+
+/// The value of an attribute of the `<svg>` element, or an empty text.
+std::string RootAttribute(const std::string& svg, const std::string& name);
+
+} // namespace velmora::bake
