@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLargestPage = 2048;
+constexpr int kLargestPage = 2560; // Room for the backdrops, which fill the tallest screen.
 constexpr int kLargestSharing = 512;
 constexpr int kExtrusion = 2;
 constexpr int kPageWidthStep = 64;
