@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr int kLargestPage = 2560; // Room for the backdrops, which fill the tallest screen.
 constexpr int kLargestSharing = 512;
+/// A backdrop for a tall screen outgrows a shared page; every graphics card takes this much.
+constexpr int kLargestSinglePage = 4096;
 constexpr int kExtrusion = 2;
 constexpr int kPageWidthStep = 64;
 
@@ -52,8 +54,8 @@ std::string GroupOf(const Sprite& sprite) {
 std::map<std::string, std::vector<Cell>> GroupCells(const std::vector<Sprite>& sprites) {
     std::map<std::string, std::vector<Cell>> groups;
     for (const Sprite& sprite : sprites) {
-        if (Cell::Padded(std::max(sprite.picture.Width(), sprite.picture.Height())) > kLargestPage)
-            Fail("{} is larger than {} pixels", sprite.path, kLargestPage - 2 * kExtrusion);
+        if (Cell::Padded(std::max(sprite.picture.Width(), sprite.picture.Height())) > kLargestSinglePage)
+            Fail("{} is larger than {} pixels", sprite.path, kLargestSinglePage - 2 * kExtrusion);
         std::vector<Cell>& cells = groups[GroupOf(sprite)];
         const auto twin = std::ranges::find(cells, sprite.picture, &Cell::Content);
         (twin == cells.end() ? cells.emplace_back() : *twin).sprites.push_back(&sprite);
@@ -82,6 +84,10 @@ Layout LayRows(std::span<Cell> cells, int width) {
 
 /// The layout that takes the most cells, and of those the smallest.
 Layout LayPage(std::span<Cell> cells) {
+    if (cells.size() == 1) {
+        cells[0].x = cells[0].y = 0;
+        return {1, cells[0].Width(), cells[0].Height()};
+    }
     const auto merit = [&](int width) {
         const Layout layout = LayRows(cells, width);
         return std::pair(layout.count, -layout.width * layout.height);

@@ -68,7 +68,7 @@ void ForEachFile(const fs::path& folder, std::string_view extension, const std::
 
 Drawings LoadDrawings(const fs::path& assets) {
     const fs::path sprites = assets / "sprites";
-    Drawings drawings{{kWhitePath, kWhite}};
+    Drawings drawings{{kWhitePath, kWhite}, {kMotifStyle, ReadWithIncludes(sprites, kMotifStyle)}};
     ForEachFile(sprites, ".svg", [&](const fs::path& file) {
         const fs::path name = file.lexically_relative(sprites);
         const std::string path = fs::path(name).replace_extension().generic_string();

@@ -10,6 +10,9 @@ namespace velmora::bake {
 /// starts with `_` are there to be used by others and do not become sprites.
 using Drawings = std::map<std::string, std::string>;
 
+/// The entry that holds no document but the `<style>` which a drawing gets when it is used as a motif.
+inline constexpr const char* kMotifStyle = "_icons/motif-style";
+
 /// Reads `sprites/` and `icons/` under the assets folder.
 Drawings LoadDrawings(const std::filesystem::path& assets);
 

@@ -68,7 +68,8 @@ fs::path Renderer::Motif(const std::string& name, int depth) {
     if (IsEmoji(name))
         return Cached("motif:" + name, [&](const fs::path& png) { m_Emoji.Glyph(name).Trimmed().Save(png); });
 
-    const std::string svg = Linked(name, depth);
+    std::string svg = Linked(name, depth);
+    svg.insert(svg.rfind("</svg>"), m_Drawings.at(kMotifStyle));
     return Cached("motif:" + svg, [&](const fs::path& png) {
         Convert(svg, png, {"--keep-aspect-ratio", "--width", kMotifSize, "--height", kMotifSize}).Trimmed().Save(png);
     });
