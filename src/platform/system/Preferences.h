@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Service.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace velmora {
+
+class Files;
+
+/// Small settings by key, in one file of the data folder. Every change replaces that file atomically and is on the disk
+/// when the call returns. A key that is absent, or holds another type, reads as the fallback. Reads allocate nothing.
+class Preferences : public Service<Preferences> {
+public:
+    explicit Preferences(Files& files);
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    bool HasKey(std::string_view key) const { return m_Values.contains(key); }
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    /// Forgets every key and removes the file.
+    void DeleteAll();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    Files& m_Files;
+    std::map<std::string, Value, std::less<>> m_Values;
+};
+
+} // namespace velmora
