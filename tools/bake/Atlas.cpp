@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLargestPage = 2560; // Room for the backdrops, which fill the tallest screen.
+constexpr int kLargestPage = 2048;
 constexpr int kLargestSharing = 512;
 /// A backdrop for a tall screen outgrows a shared page; every graphics card takes this much.
 constexpr int kLargestSinglePage = 4096;
