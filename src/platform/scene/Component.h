@@ -59,6 +59,7 @@ public:
     virtual void OnMessage(std::string_view /*method*/, std::string_view /*text*/) {}
 
 private:
+    friend class Engine;
     friend class Node;
     friend class Stage;
 
