@@ -25,9 +25,6 @@ public:
     const Sprite* m_PressedSprite = nullptr;
     const Sprite* m_DisabledSprite = nullptr;
 
-    /// One of the two above, or null.
-    const Sprite* GetStateSprite() const;
-
 private:
     Look m_Look;
 };

@@ -22,6 +22,10 @@ public:
 
     const Sprite* GetSprite() const { return m_Sprite; }
     void SetSprite(const Sprite* sprite) { m_Sprite = sprite; }
+
+    /// Shown in place of the sprite while it is not null: how a button looks pressed.
+    void SetStateSprite(const Sprite* sprite) { m_StateSprite = sprite; }
+
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
 
@@ -29,6 +33,7 @@ public:
 
 private:
     const Sprite* m_Sprite;
+    const Sprite* m_StateSprite = nullptr;
     Fit m_Fit;
     Color m_Color;
 };

@@ -25,7 +25,7 @@ public:
     void CentreOn(const Node& node);
     void Reveal(const Node& node);
 
-    bool WantsDrag(Vec2 direction) const override;
+    bool WantsDrag() const override { return true; }
     void OnPress(Vec2) override { m_Velocity = {}; }
     void OnDrag(Vec2 point, Vec2 moved) override;
     void OnDragEnd() override { m_Dragging = false; }

@@ -25,7 +25,7 @@ private:
 class SliderGrip : public Control {
 public:
     void OnPress(Vec2 point) override { OnDrag(point, {}); }
-    bool WantsDrag(Vec2) const override { return true; }
+    bool WantsDrag() const override { return true; }
     void OnDrag(Vec2 point, Vec2 moved) override;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/scene/Graphic.h"
 #include "platform/text/TextLayout.h"
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -42,7 +43,7 @@ private:
     mutable TextLayout m_Layout;
     mutable float m_LayoutSize = 0; ///< 0 while m_Layout is stale.
     mutable float m_LayoutWidth = 0;
-    mutable Vec2 m_FittedTo{-1, -1};
+    mutable std::optional<Vec2> m_FittedTo;
 };
 
 } // namespace velmora

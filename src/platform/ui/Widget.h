@@ -21,8 +21,8 @@ public:
     /// The finger has lifted on this widget without a drag.
     virtual void OnClick() {}
 
-    /// A drag goes to the touched widget, or else to the nearest one above it, that wants to go in that direction.
-    virtual bool WantsDrag(Vec2 /*direction*/) const { return false; }
+    /// A drag goes to the touched widget, or else to the nearest one above it, that wants it.
+    virtual bool WantsDrag() const { return false; }
     virtual void OnDrag(Vec2 /*point*/, Vec2 /*moved*/) {}
     virtual void OnDragEnd() {}
 
