@@ -46,6 +46,9 @@ public:
     virtual void Update() { Skip(Phase::Frame); }
     virtual void LateUpdate() { Skip(Phase::LateFrame); }
 
+    /// See Node::WatchMoves.
+    virtual void OnMoved() {}
+
     /// Contacts of this node's colliders.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

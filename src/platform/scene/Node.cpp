@@ -131,6 +131,19 @@ Transform Node::GetWorldTransform() const {
     return m_Parent ? m_Parent->GetWorldTransform() * GetLocalTransform() : GetLocalTransform();
 }
 
+void Node::WatchMoves() {
+    for (Node* node = this; node && !node->m_MovesWatched; node = node->m_Parent)
+        node->m_MovesWatched = true;
+}
+
+void Node::ReportMove() {
+    for (const auto& component : m_Components)
+        component->OnMoved();
+    for (const auto& child : m_Children)
+        if (child->m_MovesWatched)
+            child->ReportMove();
+}
+
 void Node::SetSize(Vec2 size) {
     m_Size = size;
     m_Layout.width = size.x;

@@ -109,12 +109,12 @@ public:
 
     /// Of the node's centre, in its parent's space.
     Vec2 GetPosition() const { return m_Anchor + m_Offset; }
-    void SetPosition(Vec2 position) { m_Offset = position - m_Anchor; }
+    void SetPosition(Vec2 position) { Place(m_Offset, position - m_Anchor); }
 
     /// Relative to where the canvas's layout puts the node. The same as the position for a centred node and in the
     /// world.
     Vec2 GetAnchoredPosition() const { return m_Offset; }
-    void SetAnchoredPosition(Vec2 position) { m_Offset = position; }
+    void SetAnchoredPosition(Vec2 position) { Place(m_Offset, position); }
 
     /// In field units; on a canvas, in canvas units from the canvas's centre.
     Vec2 GetWorldPosition() const { return GetWorldTransform().origin; }
@@ -126,11 +126,11 @@ public:
 
     /// In degrees, anticlockwise.
     float GetRotation() const { return m_Rotation; }
-    void SetRotation(float degrees) { m_Rotation = degrees; }
+    void SetRotation(float degrees) { Place(m_Rotation, degrees); }
 
     Vec2 GetScale() const { return m_Scale; }
-    void SetScale(Vec2 scale) { m_Scale = scale; }
-    void SetScale(float scale) { m_Scale = {scale, scale}; }
+    void SetScale(Vec2 scale) { Place(m_Scale, scale); }
+    void SetScale(float scale) { SetScale({scale, scale}); }
 
     /// Fades the node together with its children.
     float GetOpacity() const { return m_Opacity; }
@@ -138,6 +138,9 @@ public:
 
     Transform GetLocalTransform() const { return Transform::Of(GetPosition(), m_Rotation, m_Scale); }
     Transform GetWorldTransform() const;
+
+    /// From now on, this node's components hear OnMoved when it or a parent is given a position, rotation or scale.
+    void WatchMoves();
 
     // Layout, for nodes on a canvas. Changes take effect at the end of the frame.
 
@@ -159,6 +162,14 @@ private:
     friend class NodeRef;
     friend class Stage;
 
+    template <class T>
+    void Place(T& property, T value) {
+        property = value;
+        if (m_MovesWatched)
+            ReportMove();
+    }
+
+    void ReportMove();
     void Adopt(std::unique_ptr<Component> component);
     Node& Attach(std::unique_ptr<Node> child);
     void RefreshActivity();
@@ -186,6 +197,7 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_Destroyed = false;
     bool m_Kept = false;
+    bool m_MovesWatched = false; ///< Here or further down.
 
     LayoutBox m_Layout;
     Vec2 m_Size;
