@@ -53,6 +53,8 @@ public:
     void SetFault(Fault fault) { m_Fault = std::move(fault); }
 
 private:
+    void FailIfAsked(FileOperation operation, std::string_view verb, const std::string& path) const;
+
     std::string m_DataFolder;
     int m_Lock = -1;
     Fault m_Fault;
