@@ -1,0 +1,141 @@
+#include "platform/scene/Tween.h"
+#include "support/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+using SceneTest = EngineTest;
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+struct Witness : Component {
+    explicit Witness(Calls* record) : calls(record) {}
+
+    void Note(const char* call) { calls->push_back(GetNode().GetName() + "." + call); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("Enable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("Disable"); }
+    void OnDestroy() override { Note("Destroy"); }
+
+    Calls* calls;
+};
+
+struct Ticker : Component {
+    Routine Tick(float period) {
+        for (;; ++ticks)
+            co_await Seconds(period);
+    }
+
+    Routine SwitchOffAndGoOn() {
+        co_await NextFrame();
+        GetNode().SetActive(false);
+        GetNode().SetActive(true);
+        ++ticks;
+        co_await NextFrame();
+        ++ticks;
+    }
+
+    void FixedUpdate() override { ++steps; }
+
+    int ticks = 0;
+    int steps = 0;
+};
+
+TEST_F(SceneTest, ComponentsWakeWhenFirstActiveAndGoAtTheEndOfTheFrame) {
+    Calls calls;
+    Node& parent = Spawn(Blueprint("A", {Blueprint("B").With<Witness>(&calls).Hidden()}).With<Witness>(&calls));
+    RunFrames();
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("A.Awake", "A.Enable", "A.Start", "A.Update"));
+
+    parent.At("B").SetActive(true);
+    const NodeRef child = &parent.At("B");
+    parent.Destroy();
+    EXPECT_TRUE(child);
+    RunFrames();
+    EXPECT_FALSE(child);
+    EXPECT_THAT(calls, ElementsAre("B.Awake", "B.Enable", "A.Disable", "B.Disable", "A.Destroy", "B.Destroy"));
+}
+
+TEST_F(SceneTest, LoadingASceneSparesOnlyKeptNodes) {
+    Stage& stage = Stage::Get();
+    stage.AddScene("Next", [] { return std::vector{Blueprint("New")}; });
+    Spawn(Blueprint("Old"));
+    Spawn(Blueprint("Kept")).KeepAcrossScenes();
+
+    stage.LoadScene("Next");
+    EXPECT_TRUE(stage.GetRoot().Find("Old"));
+    RunFrames();
+    EXPECT_FALSE(stage.GetRoot().Find("Old"));
+    EXPECT_TRUE(stage.GetRoot().Find("Kept") && stage.GetRoot().Find("New"));
+}
+
+TEST_F(SceneTest, RepeatingWaitsKeepTheirPaceAtEveryFrameRate) {
+    for (const int rate : {30, 45, 60, 120}) {
+        Ticker& ticker = Spawn(Blueprint("Ticker").With<Ticker>()).At<Ticker>();
+        ticker.StartRoutine(ticker.Tick(0.1f));
+        RunFrames(60 * rate - 1, rate);
+        EXPECT_EQ(ticker.ticks, 599) << rate;
+        RunFrames(1, rate);
+        EXPECT_EQ(ticker.ticks, 600) << rate;
+    }
+}
+
+TEST_F(SceneTest, AStallIsNotCaughtUp) {
+    Ticker& ticker = Spawn(Blueprint("Ticker").With<Ticker>()).At<Ticker>();
+    ticker.StartRoutine(ticker.Tick(0.1f));
+    m_Engine->RunFrame(3600);
+    RunFrames(5);
+    EXPECT_EQ(ticker.ticks, 1);
+    EXPECT_LT(ticker.steps, 10);
+}
+
+TEST_F(SceneTest, ARoutineThatDeactivatesItsNodeEndsAtItsNextWait) {
+    Ticker& ticker = Spawn(Blueprint("Ticker").With<Ticker>()).At<Ticker>();
+    const RoutineHandle routine = ticker.StartRoutine(ticker.SwitchOffAndGoOn());
+    RunFrames(5);
+    EXPECT_EQ(ticker.ticks, 1);
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SceneTest, StepsOfASequenceBeginWhereTheLastLeftOff) {
+    Node& node = Spawn(Blueprint("Node"));
+    int completions = 0;
+    Tweens::Get().Play(node, Tween::Move({60, 0}, 1)
+                                 .Join(Tween::Scale(3, 0.5f))
+                                 .Append(Tween::Scale(1, 1))
+                                 .Eased(Ease::Linear)
+                                 .OnComplete([&] { ++completions; }));
+    RunSeconds(0.5);
+    EXPECT_NEAR(node.GetPosition().x, 30, 0.01);
+    RunSeconds(1);
+    EXPECT_NEAR(node.GetScale().x, 2, 0.01);
+    EXPECT_EQ(completions, 0);
+    RunSeconds(1);
+    EXPECT_EQ(node.GetScale(), (Vec2{1, 1}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SceneTest, TweensLoopAndEndWithTheirNode) {
+    for (const auto& [type, angle] :
+         {std::pair{LoopType::Restart, 25}, {LoopType::Yoyo, 75}, {LoopType::Incremental, 125}}) {
+        Node& node = Spawn(Blueprint("Node"));
+        const TweenId tween = Tweens::Get().Play(
+            node, Tween::Rotate(100, 1).Eased(Ease::Linear).Loops(2, type).OnComplete([] { ADD_FAILURE(); }));
+        RunSeconds(1.25);
+        EXPECT_NEAR(node.GetRotation(), angle, 0.01);
+        node.Destroy();
+        RunSeconds(1);
+        EXPECT_FALSE(Tweens::Get().IsPlaying(tween));
+    }
+}
+
+TEST(Ease, EveryCurveIsUnbroken) {
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease)
+        for (int step = 0; step < 1000; ++step)
+            ASSERT_NEAR(Evaluate(Ease(ease), step / 1000.0f), Evaluate(Ease(ease), (step + 1) / 1000.0f), 0.02) << ease;
+}
+
+} // namespace
+} // namespace velmora
