@@ -13,7 +13,11 @@ namespace velmora {
 
 struct AudioClip;
 class Blueprint;
+class GlyphAtlas;
+struct Material;
+class Page;
 struct Sprite;
+class Typeface;
 
 /// Everything that ships with the game, by resource path ("Art/Common/GC", "Sounds/BG1", "Prefabs/Units/Chest"). What
 /// it hands out lives as long as the engine. A miss gives null or nothing, silently.
@@ -33,6 +37,15 @@ public:
 
     /// Those whose path starts with `folder`, sorted by path.
     std::vector<const Sprite*> FindSprites(std::string_view folder) const;
+
+    /// The pictures that the sprites are cut from.
+    std::vector<const Page*> GetPages() const;
+
+    /// "Materials/Default" or "Materials/Additive".
+    const Material* FindMaterial(std::string_view path) const;
+
+    Typeface& GetTypeface(bool bold);
+    GlyphAtlas& GetGlyphAtlas();
 
     const AudioClip* FindClip(std::string_view path);
 

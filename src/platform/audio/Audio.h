@@ -4,8 +4,11 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora {
+
+class AudioSource;
 
 /// A sound file. Clips belong to Assets and live as long as the engine.
 struct AudioClip {
@@ -38,7 +41,10 @@ public:
 private:
     friend class AudioSource;
 
+    int TakeChannel(AudioSource& source);
+
     Speaker& m_Speaker;
+    std::vector<AudioSource*> m_Channels; ///< Null where free.
 };
 
 /// Plays one clip at a time. Whether it is playing is told by the clock, so the game goes the same way with no sound
@@ -55,7 +61,7 @@ public:
     /// Stops the clip that is playing.
     void SetClip(const AudioClip* clip);
 
-    /// From the start. Nothing happens without a clip.
+    /// From the start. Nothing happens without a clip, or while the source is not live.
     void Play();
     void Stop();
     bool IsPlaying() const;
@@ -69,11 +75,14 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void ApplyVolume();
 
     Role m_Role;
     const AudioClip* m_Clip = nullptr;
     float m_Volume = 1;
     bool m_Muted = false;
+    int m_Channel = -1; ///< Held while live.
+    double m_EndTime = 0;
 };
 
 } // namespace velmora

@@ -26,7 +26,7 @@ class FloatingNumbers : public WorldGraphic {
 public:
     explicit FloatingNumbers(FloatingNumberStyle style);
 
-    /// Makes all of the pool at once.
+    /// Makes all of the pool at once. What was showing is gone.
     void SetPoolSize(int size);
 
     /// The number moves along with `follow` for as long as that stays active.
@@ -38,9 +38,25 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    struct Number {
+        std::string text;
+        TextLayout layout;
+        Vec2 position;
+        NodeRef follow;
+        Vec2 followedAt;
+        float age = 0;
+    };
+
+    /// Of those showing, counted from the oldest.
+    std::size_t SlotOf(std::size_t index) const { return (m_Oldest + index) % m_Pool.size(); }
+    Painter PainterFor(const Number& number, Painter world) const;
+    void OnDisable() override { m_Showing = 0; }
     void Update() override;
 
     FloatingNumberStyle m_Style;
+    std::vector<Number> m_Pool;
+    std::size_t m_Oldest = 0;
+    std::size_t m_Showing = 0;
 };
 
 } // namespace velmora

@@ -2,11 +2,13 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
+#include "platform/render/Material.h"
 
 namespace velmora {
 
 class DrawList;
 struct Sprite;
+class Texture;
 
 /// Turns shapes in a node's own space into a frame's quads. It is a small value: each node gets a copy of its parent's,
 /// so what a graphic changes here holds for that node and its children only.
@@ -17,6 +19,8 @@ public:
 
     /// Goes on in a child's space.
     void Enter(const Transform& child) { m_ToScreen = m_ToScreen * child; }
+    void SetTransform(const Transform& toScreen) { m_ToScreen = toScreen; }
+    void SetBlend(BlendMode blend) { m_Blend = blend; }
     void Tint(Color tint) { m_Tint = m_Tint * tint; }
     void Clip(const Rect& rect) { m_Clip = m_Clip.Intersection(m_ToScreen.Apply(rect)); }
 
@@ -32,11 +36,15 @@ public:
     /// Repeats the sprite over `rect` from its top left corner, `tile` large each time.
     void DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tile, Color color = {});
 
+    /// Stretches `area`, in the texture's pixels from its top left, over `rect`.
+    void DrawArea(const Texture& texture, const Rect& area, const Rect& rect, Color color = {});
+
 private:
     DrawList* m_List;
     Transform m_ToScreen;
     Rect m_Clip;
     Color m_Tint;
+    BlendMode m_Blend = BlendMode::Alpha;
 };
 
 } // namespace velmora

@@ -33,13 +33,13 @@ struct ParticleEffect {
     Color endColor{1, 1, 1, 0};
 };
 
-/// Sparks, rings and puffs that move with their node. It allocates nothing while it plays, and is cleared when it stops
+/// Sparks, rings and puffs that move with their node. It allocates nothing once warm, and is cleared when it stops
 /// being live.
 class ParticleSystem : public WorldGraphic {
 public:
     explicit ParticleSystem(const ParticleEffect& effect);
 
-    /// Begins a burst now.
+    /// Begins a burst now. A looping effect starts over; earlier bursts of any other play to their ends.
     void Play();
     void Stop();
     bool IsPlaying() const;
@@ -50,9 +50,28 @@ public:
     ParticleEffect m_Effect;
 
 private:
+    struct Particle {
+        float birth; ///< In seconds after the burst began.
+        Vec2 start;
+        Vec2 velocity;
+        float angle;
+        float spin;
+    };
+
+    /// One playing of the effect, decided when it begins: where a particle is follows from its age alone.
+    struct Burst {
+        ParticleEffect effect;
+        std::vector<Particle> particles;
+        float age = 0;
+    };
+
+    void RetireOldest();
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+
+    std::vector<Burst> m_Bursts; ///< Oldest first. Those past the first m_Playing are kept for their memory.
+    std::size_t m_Playing = 0;
 };
 
 } // namespace velmora

@@ -3,7 +3,11 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Service.h"
 
+#include <vector>
+
 namespace velmora {
+
+class Camera;
 
 /// The pixels that the game is shown on, counted from the top left, and how the canvas lies on them. The canvas is
 /// always 1080 wide and grows in height from 9:16 to 9:21; a screen of any other shape gets bars.
@@ -29,9 +33,12 @@ public:
     Rect GetViewport() const { return Rect::Around(m_Size / 2, m_CanvasSize * m_Scale); }
 
 private:
+    friend class Camera;
+
     Vec2 m_Size;
     Vec2 m_CanvasSize;
     float m_Scale = 1;
+    std::vector<Camera*> m_Cameras; ///< The live ones, in the order in which they were enabled.
 };
 
 } // namespace velmora

@@ -12,7 +12,7 @@ class Texture;
 struct Sprite {
     std::string path; ///< "Textures/Buttons/Green"
     std::string name; ///< "Green"
-    Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     Rect area;     ///< In the texture's pixels, from its top left.
     Insets border; ///< In pixels: what keeps its size when a nine-slice is stretched.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Painter.h"
 #include "platform/scene/Graphic.h"
 
 namespace velmora {
@@ -13,7 +14,15 @@ class WorldGraphic : public Graphic {
 public:
     explicit WorldGraphic(int layer) : m_Layer(layer) {}
 
+    void Prepare(Painter& painter) const override {
+        if (m_Material)
+            painter.SetBlend(m_Material->blend);
+    }
+
     int m_Layer;
+
+    /// Holds for the node and its children. Without one, the parent's goes on.
+    const Material* m_Material = nullptr;
 };
 
 } // namespace velmora

@@ -3,7 +3,10 @@
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -54,11 +57,43 @@ public:
     void Set(std::string_view text, const TextStyle& style, float maxWidth);
 
     /// The widest line, and the height of all. An empty text has no width but the height of one line.
-    Vec2 GetSize() const;
-    bool LacksGlyph() const;
+    Vec2 GetSize() const { return m_Size; }
+    bool LacksGlyph() const { return m_LacksGlyph; }
 
     /// Aligns the lines within `rect` by the style, and centres them on its height.
     void Draw(Painter& painter, const Rect& rect) const;
+
+    std::size_t GetLineCount() const { return m_Lines.size(); }
+
+    /// Without its tags, and without the spaces at which it was broken.
+    std::u32string GetLine(std::size_t index) const;
+
+private:
+    struct Letter {
+        char32_t character;
+        std::uint16_t glyph;
+        bool bold;
+        float advance;
+        Color color;
+    };
+
+    struct Line {
+        std::size_t begin;
+        std::size_t end;
+        float width;
+    };
+
+    void Append(std::string_view text, bool bold, Color color);
+
+    /// Adds the line that starts at the letter `begin`, and tells where the next one starts.
+    std::size_t AddLine(std::size_t begin, float maxWidth);
+    void DrawLetters(Painter& painter, float width, float pixelsPerUnit, bool outlines) const;
+
+    TextStyle m_Style;
+    std::vector<Letter> m_Letters;
+    std::vector<Line> m_Lines;
+    Vec2 m_Size;
+    bool m_LacksGlyph = false;
 };
 
 } // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+
+#include <string>
+
+namespace velmora {
+
+/// What a window of the screen's size would show now. It is drawn in software and needs no display.
+Bitmap TakeScreenshot();
+
+/// As a PNG file. Throws std::runtime_error when that cannot be written.
+void SaveScreenshot(const std::string& file);
+
+} // namespace velmora
