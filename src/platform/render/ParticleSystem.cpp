@@ -16,6 +16,9 @@ constexpr std::size_t kMaxBursts = 4;
 /// Particles fly at different speeds, down to this share of the effect's, so that they do not form a ring.
 constexpr float kSlowestShare = 0.5f;
 
+/// Turning by this from one particle to the next spreads any number of them evenly.
+constexpr float kGoldenAngle = 137.5f * kRadiansPerDegree;
+
 Color Mix(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
@@ -40,8 +43,9 @@ void ParticleSystem::Play() {
     burst.particles.clear();
     RandomStream& random = Random::Get().ForLooks();
     const auto within = [&random](float reach) { return random.Range(-reach, reach); };
+    const float firstHeading = within(kPi);
     for (int i = 0; i < m_Effect.count; ++i) {
-        const float heading = within(kPi);
+        const float heading = firstHeading + i * kGoldenAngle;
         const float speed = m_Effect.speed * random.Range(kSlowestShare, 1.0f);
         burst.particles.push_back({.birth = m_Effect.duration * i / m_Effect.count,
                                    .start = {within(m_Effect.spread.x / 2), within(m_Effect.spread.y / 2)},

@@ -28,18 +28,4 @@ char32_t TakeCharacter(std::string_view& text) {
     return character;
 }
 
-std::size_t CountCharacters(std::string_view text) {
-    std::size_t count = 0;
-    for (; !text.empty(); ++count)
-        TakeCharacter(text);
-    return count;
-}
-
-std::string_view FirstCharacters(std::string_view text, std::size_t count) {
-    std::string_view rest = text;
-    for (; count > 0 && !rest.empty(); --count)
-        TakeCharacter(rest);
-    return text.substr(0, text.size() - rest.size());
-}
-
 } // namespace velmora

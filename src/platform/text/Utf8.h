@@ -10,9 +10,4 @@ inline constexpr char32_t kReplacementCharacter = 0xfffd;
 /// kReplacementCharacter.
 char32_t TakeCharacter(std::string_view& text);
 
-std::size_t CountCharacters(std::string_view text);
-
-/// The first `count` characters, or all that there are.
-std::string_view FirstCharacters(std::string_view text, std::size_t count);
-
 } // namespace velmora
