@@ -2,6 +2,7 @@
 
 #include "platform/base/Service.h"
 #include "platform/scene/Component.h"
+#include "toolkit/Providers.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ class UnitConfig;
 /// The registry of all game data. It wakes with the first scene, builds every table once and outlives all scenes; the
 /// templates of the field's units must be known by then. Include the header of each table that you use. A lookup that
 /// misses logs one line and gives null or 0; a row lives as long as the registry.
-class GameConfig : public Component, public Singleton<GameConfig> {
+class GameConfig : public Component, public Singleton<GameConfig>, private DisplayTables {
 public:
     GameConfig();
     ~GameConfig() override;
@@ -64,6 +65,10 @@ public:
 
 private:
     void Awake() override;
+
+    std::string LookUpText(TextType type) const override;
+    const Sprite* LookUpIcon(const std::string& key) const override;
+    const std::string* LookUpSuffix(int power) const override;
 
     float m_AwakeTime = 0;
 };

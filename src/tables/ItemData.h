@@ -9,14 +9,20 @@ namespace velmora {
 
 struct MyTreeData {
     int l = 0; ///< The node's level.
+
+    void ListMembers(auto& members) { members("l", l); }
 };
 
 struct TalentData {
     int l = 0; ///< The talent's level; 0 while it is not learned.
+
+    void ListMembers(auto& members) { members("l", l); }
 };
 
 struct SkillData {
     int l = 0; ///< The level of a skill or of an attribute.
+
+    void ListMembers(auto& members) { members("l", l); }
 };
 
 struct GemData {
@@ -24,15 +30,24 @@ struct GemData {
 
     /// One gem makes a level up to level 1000, ten beyond it.
     int GetLv() const { return l <= 1000 ? l : 1000 + (l - 1000) / 10; }
+
+    void ListMembers(auto& members) { members("l", l); }
 };
 
 struct NoviceData {
     double v = 0; ///< The progress so far.
     InfoState S = InfoState::N;
+
+    void ListMembers(auto& members) {
+        members("v", v);
+        members("S", S);
+    }
 };
 
 struct AchievementData {
     RewardType T = RewardType::E; ///< The reward that is still to be claimed; E for none.
+
+    void ListMembers(auto& members) { members("T", T); }
 };
 
 } // namespace velmora
