@@ -9,6 +9,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
+#include "platform/system/Http.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Random.h"
@@ -29,6 +30,7 @@ struct Engine::Services {
     Application application;
     Files files;
     Preferences preferences;
+    Http http;
     Assets assets;
     Screen screen;
     Audio audio;
@@ -51,6 +53,7 @@ void Engine::RunFrame(double elapsed) {
 
     services.clock.BeginFrame(elapsed);
     services.input.BeginFrame();
+    services.http.Poll();
     services.application.RunPosted();
 
     while (services.clock.TakeFixedStep()) {

@@ -34,6 +34,9 @@ protected:
 /// The texts, icons and number suffixes of the game's tables.
 class DisplayTables : public Service<DisplayTables> {
 public:
+    /// LookUpText, or nothing while there are no tables.
+    static std::string TextOrEmpty(TextType type) { return Exists() ? Get().LookUpText(type) : ""; }
+
     /// With its placeholders unfilled.
     virtual std::string LookUpText(TextType type) const = 0;
     virtual const Sprite* LookUpIcon(const std::string& key) const = 0;

@@ -36,4 +36,8 @@ private:
     bool m_AfterValue = false;
 };
 
+/// The writer's strings may hold "\a", "\0" and bare control characters, which standard JSON has not. This spells them
+/// the standard way and leaves all else as it is.
+std::string ToStandardJson(std::string_view text);
+
 } // namespace velmora

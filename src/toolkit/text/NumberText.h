@@ -13,7 +13,7 @@ std::string GeneralText(double value, int digits = 15);
 /// With exactly that many decimals and no grouping: 12.35, 123456789012346000.
 std::string FixedText(double value, int decimals);
 
-/// As FixedText, with "," between the thousands.
-std::string GroupedText(double value, int decimals);
+/// Puts "," between the thousands of a number that is written in plain digits.
+std::string GroupThousands(std::string number);
 
 } // namespace velmora
