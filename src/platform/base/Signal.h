@@ -9,16 +9,26 @@ namespace velmora {
 template <class... Args>
 class Signal {
 public:
-    void AddListener(std::function<void(Args...)> listener) { m_Listeners.push_back(std::move(listener)); }
+    /// Gives the number by which the listener can be removed.
+    int AddListener(std::function<void(Args...)> listener) {
+        m_Listeners.emplace_back(++m_LastId, std::move(listener));
+        return m_LastId;
+    }
+
+    void RemoveListener(int id) {
+        std::erase_if(m_Listeners, [id](const auto& entry) { return entry.first == id; });
+    }
+
     void RemoveAllListeners() { m_Listeners.clear(); }
 
     void Invoke(Args... args) const {
-        for (const auto listeners = m_Listeners; const auto& listener : listeners)
+        for (const auto listeners = m_Listeners; const auto& [id, listener] : listeners)
             listener(args...);
     }
 
 private:
-    std::vector<std::function<void(Args...)>> m_Listeners;
+    std::vector<std::pair<int, std::function<void(Args...)>>> m_Listeners;
+    int m_LastId = 0;
 };
 
 } // namespace velmora

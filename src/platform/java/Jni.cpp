@@ -160,7 +160,8 @@ JavaValue Jni::Invoke(jobject target, std::string_view method, const JavaArgs& a
 
 // Texts cross as bytes, because the "UTF" of JNI is not UTF-8: it garbles emoji and zeros.
 std::string Jni::ToText(jobject object) const {
-    const auto bytes = static_cast<jbyteArray>(m_Env.CallStaticObjectMethod(m_Machine.values, m_Machine.toText, object));
+    const auto bytes =
+        static_cast<jbyteArray>(m_Env.CallStaticObjectMethod(m_Machine.values, m_Machine.toText, object));
     if (m_Env.ExceptionCheck()) {
         m_Env.ExceptionClear();
         throw JavaException("Java could not hand over a text");
@@ -203,7 +204,9 @@ JavaValue Jni::ToValue(jobject object) const {
 }
 
 jobject Jni::ToObject(const JavaValue& value) const {
-    const auto box = [this](jmethodID of, auto plain) { return CallValues(&JNIEnv::CallStaticObjectMethod, of, plain); };
+    const auto box = [this](jmethodID of, auto plain) {
+        return CallValues(&JNIEnv::CallStaticObjectMethod, of, plain);
+    };
     if (const auto* flag = std::get_if<bool>(&value))
         return box(m_Machine.ofBoolean, static_cast<jboolean>(*flag));
     if (const auto* number = std::get_if<std::int32_t>(&value))

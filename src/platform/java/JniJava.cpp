@@ -13,9 +13,9 @@ struct JniJava::Natives {
             return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature),
                                    reinterpret_cast<void*>(function)};
         };
-        Jni().RegisterNatives({{method("nativeCall", "(JJLjava/lang/String;[Ljava/lang/Object;)V", Call),
-                                method("nativeRelease", "(JJ)V", Release),
-                                method("nativeMessage", "([Ljava/lang/Object;)V", Message)}});
+        Jni().RegisterNatives(
+            {{method("nativeCall", "(JJLjava/lang/String;[Ljava/lang/Object;)V", Call),
+              method("nativeRelease", "(JJ)V", Release), method("nativeMessage", "([Ljava/lang/Object;)V", Message)}});
     }
 
     static void Call(JNIEnv*, jclass, jlong peer, jlong id, jstring method, jobjectArray args) {
