@@ -57,9 +57,9 @@ Blueprint Film() {
         .Flowing(Flow::Row)
         .Gap(56)
         .Height(280)
-        .Add(actor("Robot", "Field/Robot/Idle", 160, 0.45f))
-        .Add(Picture("Video", "Art/Other/Video").Size(144))
-        .Add(actor("Coin", "Art/Common/GC", 120, 0.6f));
+        .Add(actor("Robot", "Field/Robot/Idle1", 150, 0.45f))
+        .Add(Picture("Video", "Art/Other/Video").Size(170))
+        .Add(actor("Coin", "Art/Common/GC", 150, 0.6f));
 }
 
 Blueprint Panel() {
@@ -81,7 +81,7 @@ Blueprint Panel() {
                  .Floating()
                  .Aligned(Align::Centre, Align::Start)
                  .At(0, 40)
-                 .Add(Label("Text", kTitle, "休息一下").At(0, 8)));
+                 .Add(Label("Text", kTitle, "休息一下").At(0, 3)));
 }
 
 Blueprint Layout() {
