@@ -82,6 +82,24 @@ Blueprint RadioGroup(std::string name, Contents buttons) {
     return Group(std::move(name), std::move(buttons)).With<ToggleGroup>();
 }
 
+Blueprint SideBar(std::string name, Align side, Contents buttons) {
+    return Group(std::move(name), std::move(buttons))
+        .Flowing(Flow::Column)
+        .Aligned(side, Align::Start)
+        .Margin({4, theme::TopBarHeight + 90, 4, 0})
+        .Width(theme::SideBarWidth + 4);
+}
+
+Blueprint SideButton(std::string name, std::string_view icon) {
+    const auto onDisc = [](Blueprint picture, float top) {
+        return picture.Aligned(Align::Centre, Align::Start).Margin({0, top, 0, 0});
+    };
+    return Group(std::move(name), {onDisc(Icon("Disc", "Ui/RoundKnob", 116), 0), onDisc(Icon("Image", icon, 88), 10),
+                                   Label("Text", theme::Badge).Aligned(Align::Stretch, Align::End), RedDot().At(-6, 0)})
+        .With<Button>()
+        .Height(140);
+}
+
 Blueprint SliderBar(std::string name) {
     return ProgressBar(std::move(name), "Green", {Icon("Handle", "Ui/RoundKnob", 80).Floating()})
         .With<SliderGrip>()

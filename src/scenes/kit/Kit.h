@@ -89,6 +89,11 @@ Blueprint Switch(std::string name);
 Blueprint RadioButton(std::string name, std::string text = {});
 Blueprint RadioGroup(std::string name, Contents buttons);
 
+/// A column of buttons over the grass at the screen's left (Start) or right (End), and one of its buttons: an "Image"
+/// on a disc over a "Text", with a "RedDot".
+Blueprint SideBar(std::string name, Align side, Contents buttons);
+Blueprint SideButton(std::string name, std::string_view icon);
+
 Blueprint SliderBar(std::string name);
 
 /// An InputField, with `trailing` (a button, say) at its right end.

@@ -1,0 +1,128 @@
+#include "scenes/hud/Bars.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/kit/Kit.h"
+#include "views/hud/ButtonBarView.h"
+#include "views/hud/FloatingView.h"
+#include "views/hud/LeftBarView.h"
+#include "views/hud/TopBarView.h"
+
+namespace velmora {
+namespace {
+
+using namespace kit;
+
+/// A bar's board runs this far off the screen, which hides the corners on that side.
+constexpr float kOffScreen = -48;
+
+constexpr float kFlyingIconSize = 64;
+
+Blueprint Board(Insets overhang) {
+    return Picture("Board", "Ui/Plank").Floating().Fill().Margin(overhang);
+}
+
+/// The icon sits on the left end of the pill.
+Blueprint Counter(std::string name, std::string_view icon) {
+    return Pill(std::move(name), {Icon("Image", icon, 72).Floating().Aligned(Align::Start, Align::Centre).At(-14, 2),
+                                  Label("Text", theme::Number)})
+        .Padding({58, 0, 16, 0})
+        .Margin({14, 0, 0, 0})
+        .MinSize(226, 0)
+        .Height(60);
+}
+
+Blueprint Counters() {
+    return Group("Gred", Row{Counter("TopGC", "Art/Common/GC"), Counter("TopGI", "Art/Common/GI"),
+                             Counter("TopTalentPoint", "Art/Common/T"), Counter("TopSkillStone", "Art/Common/S")})
+        .Gap(12)
+        .Justified(Align::Start);
+}
+
+Blueprint Level() {
+    const Blueprint portrait = Plate("Image", "Ui/Portrait", 0, {Icon("Icon", "Ui/Icons/Avatar", 84)}).Size(100);
+    return Group("Level",
+                 Row{Group("Avatar", Row{portrait, Label("Text", theme::Action)}).Gap(12),
+                     ProgressBar("ExpBar", "Blue", {Label("Text", theme::Badge)}).Grow(),
+                     Amount("TalentPointReward", "Art/Common/T").Gap(2), Icon("AutoPlay", "Ui/Icons/Clock", 64)});
+}
+
+void WireTopBar(Node& bar) {
+    TopBarView& view = bar.Add<TopBarView>();
+    view.m_TopTalentPoint = &bar.At("Gred/TopTalentPoint");
+    view.m_TopSkillStone = &bar.At("Gred/TopSkillStone");
+    view.m_TopGI = &bar.At("Gred/TopGI");
+    view.m_GI = &bar.At("Gred/TopGI/Image");
+    view.m_GC = &bar.At("Gred/TopGC/Image");
+    view.m_TalentPoint = &bar.At("Gred/TopTalentPoint/Image");
+    view.m_SkillStone = &bar.At("Gred/TopSkillStone/Image");
+    view.m_GIText = &bar.At<Text>("Gred/TopGI/Text");
+    view.m_GCText = &bar.At<Text>("Gred/TopGC/Text");
+    view.m_TalentPointText = &bar.At<Text>("Gred/TopTalentPoint/Text");
+    view.m_SkillStoneText = &bar.At<Text>("Gred/TopSkillStone/Text");
+    view.m_AvatarText = &bar.At<Text>("Level/Avatar/Text");
+    view.m_ExpBar = &bar.At<Slider>("Level/ExpBar");
+    view.m_ExpBarText = &bar.At<Text>("Level/ExpBar/Text");
+    view.m_TalentPointReward = &bar.At("Level/TalentPointReward");
+    view.m_TalentPointRewardText = &bar.At<Text>("Level/TalentPointReward/Text");
+    view.m_AutoPlay = &bar.At("Level/AutoPlay");
+}
+
+/// A button is "Button" and the name of its icon.
+Blueprint LeftButton(const std::string& feature) {
+    return SideButton("Button" + feature, "Ui/Icons/" + feature);
+}
+
+Blueprint Tab(const std::string& feature) {
+    return Group("Button" + feature, Column{Picture("Checkmark", "Ui/Tab").Floating().Fill().Hidden(),
+                                            Group("Image", {Icon("Icon", "Ui/Icons/" + feature, 108)}),
+                                            Label("Text", theme::Badge.Sized(34)), RedDot().At(-2, -2)})
+        .With<Toggle>()
+        .Justified(Align::Centre)
+        .Gap(0)
+        .Fill()
+        .Grow();
+}
+
+} // namespace
+
+Blueprint TopBarLayout() {
+    return Group("TopBarView", Column{Board({kOffScreen, kOffScreen, kOffScreen, 0}), Level(), Counters()})
+        .With<Widget>()
+        .Then(WireTopBar)
+        .Aligned(Align::Stretch, Align::Start)
+        .Height(theme::TopBarHeight)
+        .Padding({20, 8, 20, 0})
+        .Gap(8);
+}
+
+Blueprint LeftBarLayout() {
+    return SideBar("LeftBarView", Align::Start,
+                   {LeftButton("Offline"), LeftButton("PositiveEnergy"), LeftButton("Energy"), LeftButton("Flower"),
+                    LeftButton("Dice")})
+        .With<LeftBarView>();
+}
+
+Blueprint BottomBarLayout() {
+    const Blueprint tabs = Group("View", Row{Tab("MyTree"), Tab("Talent"), Tab("Skill"), Tab("Gem"), Tab("Collect"),
+                                             Tab("Achievement"), Tab("Activity"), Tab("Setting")})
+                               .With<ToggleGroup>(ToggleGroup::Retap::NotifiesAgain)
+                               .Padding({8, 14, 8, 6})
+                               .Gap(0)
+                               .Fill();
+    return Group("ButtonBarView", {Board({kOffScreen, 0, kOffScreen, kOffScreen}), tabs})
+        .With<Widget>()
+        .With<ButtonBarView>()
+        .Aligned(Align::Stretch, Align::End)
+        .Height(theme::BottomBarHeight);
+}
+
+Blueprint FlyingIconsLayout() {
+    Blueprint icons("FloatingView");
+    for (int i = 0; i < FloatingView::kIconCount; ++i)
+        icons.Add(Icon(FloatingView::IconName(i), "Art/Common/GC", kFlyingIconSize).Floating());
+    return icons.With<FloatingView>().Fill();
+}
+
+} // namespace velmora

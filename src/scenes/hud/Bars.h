@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/Blueprint.h"
+
+namespace velmora {
+
+Blueprint TopBarLayout();
+Blueprint LeftBarLayout();
+Blueprint BottomBarLayout();
+Blueprint FlyingIconsLayout();
+
+} // namespace velmora

@@ -1,0 +1,99 @@
+#include "scenes/tips/Tips.h"
+
+#include "core/frame/CurrencyInfoView.h"
+#include "core/frame/TipsControl.h"
+#include "platform/ui/Button.h"
+#include "scenes/kit/Kit.h"
+
+namespace velmora {
+namespace {
+
+using namespace kit;
+
+// Above the screen's centre. The five toasts run down from theirs, and end well above the alerts.
+constexpr float kToastY = 560;
+constexpr float kAlertY = 230;
+
+/// As far as one toast is from the next.
+constexpr float kToastHeight = 50;
+
+/// Fits between the side bars.
+constexpr float kDialogWidth = 810;
+
+Blueprint AlertBox() {
+    return Plate("Alert", "Ui/WellDark", {48, 24}, {Label("Text", theme::Chalk.Sized(42).Centred())})
+        .MinSize(640, 0)
+        .Margin({40, 0})
+        .At(0, kAlertY);
+}
+
+Blueprint RewardToast() {
+    const Blueprint dismiss =
+        Plate("Button", "Ui/FillGreen", 0, {Label("Text", theme::Badge)}).With<Button>().Size(160, kToastHeight - 8);
+    const Blueprint view =
+        Pill("View",
+             Row{Group("Item", {Icon("Icon", {}, kToastHeight)}), Label("Name", theme::Badge.Colored(theme::Gold)),
+                 Label("Desc", theme::Badge.Aligned(TextAlign::Left)).Grow(), Group("Buttons", {dismiss})})
+            .Padding({10, 0, 4, 0})
+            .Gap(12)
+            .Size(660, kToastHeight);
+    return Group("CurrencyInfo", {view}).With<CurrencyInfoView>().At(0, kToastY);
+}
+
+Blueprint Dialog(std::string name, Column contents) {
+    return Frame(std::move(name), std::move(contents)).Padding({52, 56, 52, 48}).Gap(28).Width(kDialogWidth);
+}
+
+Blueprint Choice(Blueprint confirm) {
+    return Group("Buttons", Grid(2, {TextButton("ButtonCancel", theme::skin::Plain), std::move(confirm)})).Gap(28);
+}
+
+Blueprint Question(std::string name, std::string_view icon, Blueprint confirm) {
+    return Dialog(std::move(name),
+                  {Icon("Icon", icon), Label("Title", theme::Heading.Centred()), Choice(std::move(confirm))});
+}
+
+Blueprint DeletionDialog() {
+    return Group("PopupDel",
+                 {Dialog("View", {Icon("Icon", "Ui/Icons/Delete"), Label("Title", theme::Heading.Sized(50).Centred()),
+                                  Label("Text", theme::Body.Centred()),
+                                  Choice(TextButton("ButtonConfirm", theme::skin::Danger))})});
+}
+
+Blueprint Gain(std::string name, std::string_view icon, std::string caption) {
+    return Card(std::move(name),
+                Column{Icon("Image", icon, 104), Label("Name", theme::Small.Centred(), std::move(caption)),
+                       Label("Text", theme::Number.Colored(theme::Gold))})
+        .Padding({8, 18, 8, 24})
+        .Gap(4);
+}
+
+Blueprint OfflineDialog() {
+    const Blueprint gains =
+        Group("Grid", Grid(3, {Gain("Coin", "Art/Common/GC", "金币"), Gain("Talent", "Art/Common/T", "天赋点"),
+                               Gain("SkillStore", "Art/Common/S", "技能石")}))
+            .Gap(12);
+    const Blueprint view =
+        Dialog("View",
+               {TitleSign("欢迎回来"), Icon("Icon", "Ui/Icons/Offline"), Label("TextTimer", theme::Heading.Centred()),
+                gains, Group("GridText", {Label("Text5", theme::Small.Centred())}),
+                Group("Buttons", {TextButton("Button", theme::skin::Confirm, "领取").Width(420)})})
+            .Padding({40, 92, 40, 44})
+            .Gap(20);
+    return Group("OfflineRewards", {view});
+}
+
+} // namespace
+
+// The offline reward has no dimmer of its own, and lies under that of the other dialogs.
+Blueprint Tips() {
+    return Group("TipsControl",
+                 {OfflineDialog(), Dimmer("ButtonBG"),
+                  Question("Confirm", "Ui/Icons/Help", TextButton("ButtonConfirm", theme::skin::Confirm)),
+                  Question("ConfirmAD", "Art/Other/Video",
+                           PriceButton("ButtonConfirm", theme::skin::Premium, "Art/Common/GI")),
+                  DeletionDialog(), RewardToast(), AlertBox()})
+        .With<TipsControl>();
+}
+
+} // namespace velmora
