@@ -54,9 +54,9 @@ void Presenter::SetVSync(bool enabled) {
 }
 
 void Presenter::Present(const DrawList& list) {
-    // One page in a frame, so that none is long.
+    // Pages that this frame does not need are taken too, so that opening a panel never waits for one.
     m_Loader.Prepare(Screen::Get().GetScale());
-    if (std::optional<PageLoader::Loaded> loaded = m_Loader.TakeReady())
+    while (std::optional<PageLoader::Loaded> loaded = m_Loader.TakeReady())
         Upload(std::move(*loaded));
     UploadGlyphs();
 
