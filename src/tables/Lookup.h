@@ -57,6 +57,12 @@ const Info* FindRow(const OrderedMap<Key, Info>& rows, const Key& key, std::stri
     return info;
 }
 
+/// For the player's saved entries, which can be changed.
+template <class Key, class Data>
+Data* FindRow(OrderedMap<Key, Data>& entries, const Key& key, std::string_view label) {
+    return const_cast<Data*>(FindRow(std::as_const(entries), key, label));
+}
+
 template <class Info>
 const Info* FindRow(const std::vector<Info>& levels, int lv, std::string_view label) {
     if (HasIndex(levels, lv))

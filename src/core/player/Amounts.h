@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/OutLog.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +13,13 @@ namespace velmora {
 /// Whether that much can be gained or spent: it is above 0, and a finite number.
 inline bool IsPositiveAmount(double amount) {
     return amount > 0 && std::isfinite(amount);
+}
+
+/// IsPositiveAmount, but an amount that is refused is logged as `label:amount`.
+inline bool AcceptAmount(std::string_view label, double amount) {
+    if (!IsPositiveAmount(amount))
+        OutLog::LogErrorFormat("{0}:{1}", label, amount);
+    return IsPositiveAmount(amount);
 }
 
 /// Cut towards zero, and held within 32 bits. What is not finite counts as nothing.

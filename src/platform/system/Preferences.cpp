@@ -65,6 +65,8 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Set(std::string_view key, Value value) {
+    if (m_Frozen)
+        return;
     if (const auto found = m_Values.find(key); !m_Unsaved && found != m_Values.end() && found->second == value)
         return;
     m_Values.insert_or_assign(std::string(key), std::move(value));

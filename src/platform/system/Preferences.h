@@ -31,6 +31,9 @@ public:
     /// Forgets every key and removes the file.
     void DeleteAll();
 
+    /// From now on every change is ignored.
+    void Freeze() { m_Frozen = true; }
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -43,6 +46,7 @@ private:
     Files& m_Files;
     std::string m_Path;
     bool m_Unsaved = false;
+    bool m_Frozen = false;
     std::map<std::string, Value, std::less<>> m_Values;
 };
 
