@@ -1,3 +1,5 @@
+// The part of AchievementConfig that looks at the player.
+
 #include "tables/AchievementConfig.h"
 #include "tables/AchievementRedDot.h"
 #include "tables/EnergyConfig.h"

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kOutOfReach = 1e99;
 
-// The step to a level grows about as the level to the power of 1.7, and faster around level 800 and from 1000 to 1200.
+// The step to a level grows about as the level to the power of 1.7, faster near 800 and 900 and from 1000 to 1200.
 // A level that ends in 5 takes about 2.2 such steps, one that ends in 0 about 3.6.
 
 // clang-format off

@@ -1,3 +1,5 @@
+// TalentConfig's pool and its draw of three cards.
+
 #include "tables/Formulas.h"
 #include "tables/Lookup.h"
 #include "tables/TalentConfig.h"

@@ -1,3 +1,5 @@
+// UnitConfig's answers to the spawn timer.
+
 #include "tables/Formulas.h"
 #include "tables/GameConfig.h"
 #include "tables/Lookup.h"
