@@ -112,7 +112,8 @@ Node* BattleControl::ChooseObject(UnitType unitType, const UnitPool& pool, int i
         if (object && object->IsActive())
             return nullptr;
     } else if (unitType == Skill3 || unitType == Skill4) {
-        const auto* forms = Player().GetSkillLevelInfo(unitType == Skill3 ? skills::kLightningForm : skills::kWaveForm);
+        const auto* forms =
+            PlayerValues::Get().GetSkillLevelInfo(unitType == Skill3 ? skills::kLightningForm : skills::kWaveForm);
         if (!forms)
             return nullptr;
         object = GetUnitPool(unitType, ChooseForm(forms->val));
