@@ -26,10 +26,13 @@ struct SkillData {
 };
 
 struct GemData {
+    /// One gem makes a level up to level 1000, ten beyond it.
+    static constexpr int kQuickLevels = 1000;
+    static constexpr int kGemsPerSlowLevel = 10;
+
     int l = 0; ///< How many were collected.
 
-    /// One gem makes a level up to level 1000, ten beyond it.
-    int GetLv() const { return l <= 1000 ? l : 1000 + (l - 1000) / 10; }
+    int GetLv() const { return l <= kQuickLevels ? l : kQuickLevels + (l - kQuickLevels) / kGemsPerSlowLevel; }
 
     void ListMembers(auto& members) { members("l", l); }
 };

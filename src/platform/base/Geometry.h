@@ -73,6 +73,9 @@ struct Rect {
     constexpr Rect Inset(Insets by) const { return {min + Vec2{by.left, by.bottom}, max - Vec2{by.right, by.top}}; }
     Rect Intersection(const Rect& other) const;
 
+    /// The smallest box around both; an empty one adds nothing.
+    Rect Union(const Rect& other) const;
+
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -85,6 +85,9 @@ Rect ScrollView::RectInViewport(const Node& node) const {
 
 void ScrollView::Move(Vec2 scroll) {
     const Vec2 range = GetRange();
+    if (const Vec2 centred = range / 2; m_Leash)
+        scroll = {std::clamp(scroll.x, centred.x + m_Leash->min.x, centred.x + m_Leash->max.x),
+                  std::clamp(scroll.y, centred.y - m_Leash->max.y, centred.y - m_Leash->min.y)};
     GetContent().SetAnchoredPosition({-std::clamp(scroll.x, 0.0f, range.x), std::clamp(scroll.y, 0.0f, range.y)});
 }
 

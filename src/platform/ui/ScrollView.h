@@ -25,6 +25,9 @@ public:
     void CentreOn(const Node& node);
     void Reveal(const Node& node);
 
+    /// From now on the middle of the view stays over `area`, which is in the content's own space.
+    void KeepMiddleOver(const Rect& area) { m_Leash = area; }
+
     bool WantsDrag() const override { return true; }
     void OnPress(Vec2) override { m_Velocity = {}; }
     void OnDrag(Vec2 point, Vec2 moved) override;
@@ -41,6 +44,7 @@ private:
     void ShowScrollbar();
 
     Axes m_Axes;
+    std::optional<Rect> m_Leash;
     Vec2 m_Velocity;
     Vec2 m_Dragged; ///< In this frame.
     bool m_Dragging = false;

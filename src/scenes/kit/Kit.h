@@ -120,7 +120,7 @@ Blueprint TitleSign(std::string title = {});
 
 /// A frame with "Title/Text" and "ButtonX". A popup is as high as its contents; a panel's "View" fills its parent.
 Blueprint Popup(std::string name, Contents contents, std::string title = {});
-Blueprint PanelView(Contents contents);
+Blueprint PanelView(Contents contents, std::string title = {});
 
 /// A flat button that darkens all of its parent.
 Blueprint Dimmer(std::string name, Contents contents = {});

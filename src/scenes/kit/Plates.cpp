@@ -113,8 +113,8 @@ Blueprint Popup(std::string name, Contents contents, std::string title) {
     return Window(std::move(name), std::move(contents), std::move(title)).Width(theme::PopupWidth);
 }
 
-Blueprint PanelView(Contents contents) {
-    return Window("View", std::move(contents), {}).Fill().Margin({8, kSignOverhang + 4, 8, 4});
+Blueprint PanelView(Contents contents, std::string title) {
+    return Window("View", std::move(contents), std::move(title)).Fill().Margin({8, kSignOverhang + 4, 8, 4});
 }
 
 } // namespace velmora::kit
