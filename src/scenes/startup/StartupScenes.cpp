@@ -1,5 +1,6 @@
 #include "scenes/startup/StartupScenes.h"
 
+#include "ads/AdsManager.h"
 #include "core/audio/AudioSourceControl.h"
 #include "core/frame/DebugLogControl.h"
 #include "core/player/UserControl.h"
@@ -89,7 +90,7 @@ Blueprint DebugConsole() {
 std::vector<Blueprint> PrivacyScene() {
     return {Blueprint("GameConfig").With<GameConfig>(),
             AudioSources(),
-            Blueprint("UserControl").With<UserControl>(),
+            Blueprint("UserControl").With<UserControl>(AdsManager::Create),
             Blueprint("Device").With<DynamicScreenControl>().With<VolumeOptimizer>().Then(&Node::KeepAcrossScenes),
             DebugConsole(),
             TitleScreen(Consent())};
