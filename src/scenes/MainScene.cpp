@@ -6,6 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "scenes/field/FieldScene.h"
 #include "scenes/hud/Bars.h"
 #include "scenes/hud/PanelRoom.h"
 #include "scenes/hud/Tutorial.h"
@@ -50,35 +52,32 @@ Blueprint Hud() {
         .Then([](Node& node) {
             BaseControl& control = node.Add<BaseControl>();
             control.m_Canvas = node.Get<Canvas>();
-            control.m_Camera = &Stage::Get().GetRoot().At<Camera>("Camera");
+            control.m_Camera = &Stage::Get().GetRoot().At<Camera>("Field/Main Camera");
         });
 }
 
 Blueprint Popups() {
-    const Blueprint hint = Label("Text", theme::Number.Colored(theme::Cream), "点击空白处关闭")
+    const Blueprint hint = Picture("Text", "Ui/WellDark")
+                               .With<Text>(theme::Chalk.Centred(), std::string("点击空白处关闭"))
+                               .Size(360, 76)
                                .Aligned(Align::Centre, Align::End)
-                               .Margin({0, theme::BottomBarHeight + theme::Gap});
+                               .Margin(56);
     return Group("UIControl", {Dimmer("ButtonBG", {hint}).Hidden()}).With<Canvas>(kPopupOrder).With<UIControl>();
+}
+
+/// What it lists reads the player's state on waking, and so stays hidden until that is loaded.
+Blueprint Starter() {
+    return Blueprint("MainControl").Then([](Node& node) {
+        MainControl& control = node.Add<MainControl>();
+        for (const char* path : {"Field/BattleControl", "BaseControl", "UIControl", "TipsControl"})
+            control.m_Control.push_back(&Stage::Get().GetRoot().At(path));
+    });
 }
 
 } // namespace
 
 std::vector<Blueprint> MainScene() {
-    std::vector<Blueprint> scene{Blueprint("Camera").With<Camera>(16.0f, Color::Hex(0x86c84c))};
-
-    // These read the player's state as they wake, so they sleep until MainControl has loaded it.
-    std::vector<std::string> sleepers;
-    for (Blueprint layer : {Hud(), Popups(), Tips().With<Canvas>(kTipOrder)}) {
-        sleepers.push_back(layer.GetName());
-        scene.push_back(layer.Hidden());
-    }
-
-    scene.push_back(Blueprint("MainControl").Then([sleepers](Node& node) {
-        MainControl& control = node.Add<MainControl>();
-        for (const std::string& name : sleepers)
-            control.m_Control.push_back(&Stage::Get().GetRoot().At(name));
-    }));
-    return scene;
+    return {FieldScene(), Hud().Hidden(), Popups().Hidden(), Tips().With<Canvas>(kTipOrder).Hidden(), Starter()};
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "platform/Assets.h"
 #include "platform/scene/Stage.h"
 #include "scenes/MainScene.h"
+#include "scenes/field/FieldScene.h"
 #include "scenes/hud/Tutorial.h"
 #include "scenes/startup/StartupScenes.h"
 
@@ -22,6 +23,7 @@ void AddPopupTemplates() {
 } // namespace
 
 void AddScenes() {
+    AddUnitTemplates();
     AddPopupTemplates();
 
     Stage& stage = Stage::Get();

@@ -1,5 +1,6 @@
 #include "views/hud/FloatingView.h"
 
+#include "core/field/DamageNumberControl.h"
 #include "core/frame/BaseControl.h"
 #include "platform/ui/Image.h"
 #include "tables/GameConfig.h"
@@ -63,9 +64,11 @@ void FloatingView::ShowSkillStone(Node& unit, int id) {
     ShowPickup(unit, id, *Counters().m_SkillStone);
 }
 
-void FloatingView::ShowCoins(Node& unit, const std::string& iconKey, [[maybe_unused]] double coins) {
-    if (Node* icon = GetPooledIcon())
+void FloatingView::ShowCoins(Node& unit, const std::string& iconKey, double coins) {
+    if (Node* icon = GetPooledIcon()) {
         Launch(*icon, iconKey, unit, *Counters().m_GC);
+        ShowNumber(DamageType::Gold, unit, coins);
+    }
 }
 
 void FloatingView::ShowPickup(const Node& unit, int id, const Node& counter) {
