@@ -39,6 +39,19 @@ Transform Snapped(const Transform& toScreen) {
     return error < 0.001f ? exact : toScreen;
 }
 
+/// As the eye weighs it, plus the glare of a screen: the ratio of two is their contrast.
+float Brightness(Color color) {
+    const auto linear = [](float channel) { return std::pow(channel, 2.2f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b) + 0.05f;
+}
+
+/// A tag may colour letters too dark for the style's outline.
+Color OutlineOf(Color letter, const TextStyle& style) {
+    const bool needsWhite =
+        letter != style.color && std::pow(Brightness(letter), 2.0f) < Brightness(style.outlineColor) * Brightness({});
+    return (needsWhite ? Color{} : style.outlineColor) * Color{}.WithAlpha(letter.a);
+}
+
 float ShareBefore(TextAlign align) {
     return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
 }
@@ -152,7 +165,7 @@ void TextLayout::DrawLetters(Painter& painter, float width, float pixelsPerUnit,
         for (const Letter& letter : std::span(m_Letters).subspan(line.begin, line.end - line.begin)) {
             const Vec2 pen{left + std::round(advance * pixelsPerUnit), baseline};
             const auto [area, place] = atlas.Find(letter.bold, letter.glyph, size, outline);
-            const Color color = outlines ? m_Style.outlineColor * Color{}.WithAlpha(letter.color.a) : letter.color;
+            const Color color = outlines ? OutlineOf(letter.color, m_Style) : letter.color;
             painter.DrawArea(atlas, area, {place.min + pen, place.max + pen}, color);
             advance += letter.advance;
         }

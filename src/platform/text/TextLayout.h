@@ -21,7 +21,7 @@ struct TextStyle {
     bool bold = false;
     TextAlign align = TextAlign::Left;
 
-    /// Drawn around the glyphs, outside the text's measured size.
+    /// Drawn around the glyphs, outside the text's measured size; in white around letters tagged too dark for it.
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
 

@@ -9,7 +9,7 @@ namespace velmora::theme {
 
 inline constexpr Color Ink = Color::Hex(0x4a2f1b);
 inline constexpr Color FaintInk = Color::Hex(0x75522f);
-inline constexpr Color Outline = Color::Hex(0x3a2312);
+inline constexpr Color Outline = Color::Hex(0x211207);
 inline constexpr Color Cream = Color::Hex(0xfff6dc);
 inline constexpr Color Leaf = Color::Hex(0x2c6e15);
 inline constexpr Color Gold = Color::Hex(0xffdf5e);
