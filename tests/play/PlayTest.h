@@ -9,12 +9,13 @@
 namespace velmora {
 
 /// A scenario: the whole game on an empty data folder, at the consent dialog. It reads as a player's actions, such as
-/// `PutSave(saves::Early); Tap("ButtonBarView/View/ButtonGem");`, and fails if it leaves a line in the error log.
+/// `PutSave(saves::Early); Tap("ButtonBarView/View/ButtonGem");`, and fails if it leaves an unexpected line in the
+/// error log.
 class PlayTest : public testing::Test, private TempFolder, public Harness {
 protected:
     explicit PlayTest(PlayOptions options = {}) : Harness(InFolder(std::move(options), TempFolder::GetPath())) {}
 
-    void TearDown() override { EXPECT_THAT(TakeErrors(), testing::IsEmpty()); }
+    void TearDown() override { EXPECT_THAT(TakeUnexpectedErrors(), testing::IsEmpty()); }
 
     static SavedData& Save() { return Player().GetSData(); }
 

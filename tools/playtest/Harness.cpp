@@ -41,6 +41,15 @@ void ScrollIntoView(const Node& node) {
             view->Reveal(node);
 }
 
+bool IsRoutine(std::string_view line) {
+    return line.ends_with("(存档) 没有或者错误")      // A first start.
+           || line.starts_with("AudioSourceControl ") // Around a video.
+           || line.starts_with(",UT")                 // The tree's values, when the settings open or close.
+           || line.empty()                            // The same, with nothing bought.
+           || line.starts_with("str:")                // The reply to a gift code.
+           || line == "AddPlayerExp:0" || line == "AddGC val:0";
+}
+
 /// The button that leads on from the consent or the login, if it is showing.
 Node* WayIn() {
     Node* button = nullptr;
@@ -229,6 +238,12 @@ std::vector<std::string> Harness::GetAlerts() const {
 std::vector<std::string> Harness::TakeErrors() {
     const std::scoped_lock lock(m_ErrorsMutex);
     return std::exchange(m_Errors, {});
+}
+
+std::vector<std::string> Harness::TakeUnexpectedErrors() {
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, IsRoutine);
+    return errors;
 }
 
 void Harness::SetAdEnding(AdLibraryStandIn::Ending ending) {

@@ -95,6 +95,9 @@ public:
     std::vector<std::string> TakeSounds() { return std::exchange(m_Speaker.m_Started, {}); }
     std::vector<std::string> TakeLinks() { return std::exchange(m_Device.m_OpenedUrls, {}); }
 
+    /// TakeErrors, without the lines that the game also logs when all is well.
+    std::vector<std::string> TakeUnexpectedErrors();
+
     // The outside parties. What is set here holds through restarts.
 
     void SetAdEnding(AdLibraryStandIn::Ending ending);

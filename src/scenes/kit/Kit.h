@@ -118,7 +118,8 @@ Blueprint Frame(std::string name, Contents contents);
 /// The wooden sign on top of a frame, "Title" with its "Text".
 Blueprint TitleSign(std::string title = {});
 
-/// A frame with "Title/Text" and "ButtonX". A popup is as high as its contents; a panel's "View" fills its parent.
+/// A frame with "Title/Text" and "ButtonX". A popup is as high as its contents; a panel's "View" fills its parent, and
+/// starts hidden.
 Blueprint Popup(std::string name, Contents contents, std::string title = {});
 Blueprint PanelView(Contents contents, std::string title = {});
 

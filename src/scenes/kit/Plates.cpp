@@ -114,7 +114,7 @@ Blueprint Popup(std::string name, Contents contents, std::string title) {
 }
 
 Blueprint PanelView(Contents contents, std::string title) {
-    return Window("View", std::move(contents), std::move(title)).Fill().Margin({8, kSignOverhang + 4, 8, 4});
+    return Window("View", std::move(contents), std::move(title)).Fill().Margin({8, kSignOverhang + 4, 8, 4}).Hidden();
 }
 
 } // namespace velmora::kit
