@@ -5,6 +5,7 @@
 #include "platform/system/Preferences.h"
 #include "toolkit/OutLog.h"
 #include "toolkit/UtilsManager.h"
+#include "toolkit/save/SafeFileUtil.h"
 #include "toolkit/save/ToolsJson.h"
 
 namespace velmora {
@@ -73,7 +74,7 @@ void UserControl::SavePlyaerData(std::string_view /*message*/) {
 void UserControl::DeleteSave() {
     m_Deleted = true;
     ToolsJson::DelFile(kSaveName);
-    ToolsJson::DelFile(std::string(kSaveName) + ".bak");
+    ToolsJson::DelFile(std::string(kSaveName) + SafeFileUtil::kBackupSuffix);
     Preferences::Get().DeleteAll();
     Preferences::Get().Freeze();
 }
