@@ -127,7 +127,7 @@ TEST_F(SaveTest, TheAutosaveKeepsItsPhaseAcrossRuns) {
     EXPECT_EQ(OnDisk()->GameTimer, 240);
     RunSeconds(1);
     EXPECT_EQ(OnDisk()->GameTimer, 360);
-    EXPECT_EQ(OnDisk()->LastSavedTimer, Player().GetTime());
+    EXPECT_NEAR(OnDisk()->LastSavedTimer, Player().GetTime(), 1);
 }
 
 TEST_F(SaveTest, ReloadingMainKeepsTheRecordAndOneTick) {

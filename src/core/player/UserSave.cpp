@@ -21,7 +21,7 @@ void Write(const SavedData& record) {
     ToolsJson::SaveJsonFile(&record, kSaveName);
 }
 
-SavedData With(SavedData record, const OfflineReward& reward) {
+SavedData WithReward(SavedData record, const OfflineReward& reward) {
     if (IsPositiveAmount(reward.coins))
         record.GainGC(reward.coins);
     record.GainTalentPoint(reward.talentPoints);
@@ -59,13 +59,13 @@ void UserControl::SavePlyaerData(std::string_view /*message*/) {
 
     // A save turns the file that it replaces into the backup. The file that could not be loaded must not become that:
     // it would take the place of the only good copy before the new one is safely there.
-    Files& files = Files::Get();
-    if (m_LoadedFromBackup && (!files.IsFile(files.PathOf(kSaveName)) || ToolsJson::DelFile(kSaveName)))
-        m_LoadedFromBackup = false;
+    const Files& files = Files::Get();
+    if (std::exchange(m_LoadedFromBackup, false) && files.IsFile(files.PathOf(kSaveName)))
+        ToolsJson::DelFile(kSaveName);
 
     m_SData->LastSavedTimer = GetTime();
     if (m_OfflineReward)
-        Write(With(*m_SData, *m_OfflineReward));
+        Write(WithReward(*m_SData, *m_OfflineReward));
     else
         Write(*m_SData);
 }
