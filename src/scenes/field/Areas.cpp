@@ -25,6 +25,7 @@ constexpr Color kSideAngelLight = Color::Hex(0xb080ff);
 constexpr Color kCoinLight = Color::Hex(0xffd84a);
 constexpr Color kGemLight = Color::Hex(0xff8fd0);
 constexpr Color kWater = Color::Hex(0x9fdcff);
+constexpr Color kSeeThrough = Color{}.WithAlpha(0.7f);
 constexpr Color kDust = Color::Hex(0xe6c79a);
 
 constexpr std::string_view kMachines[] = {"Cart", "Tractor", "Combine", "Drone"};
@@ -56,7 +57,7 @@ Blueprint RoundSkill(std::string name, std::vector<Blueprint> looks) {
 
 /// A skill's picture lingers for a moment after its last hit.
 ParticleEffect Afterglow(std::string_view sprite, float endShare) {
-    return Ripple(sprite, 2 * kSkillRadius, 2 * kSkillRadius * endShare, 0.4f);
+    return Ripple(sprite, 2 * kSkillRadius, 2 * kSkillRadius * endShare, 0.4f, kSeeThrough);
 }
 
 } // namespace
@@ -88,8 +89,9 @@ Blueprint Marker() {
 
 Blueprint Absorbing() {
     return RoundSkill<UnitSkill1Control>(
-               "Skill1", {Disc("Whirl", "Skills/Absorb", kAreas, kSkillRadius).With<PopIn>().With<AutoRotate>(-240),
-                          Emitter("Pull", Ripple("Zones/Rim", 2 * kSkillRadius, 0, 0.6f))})
+               "Skill1",
+               {Disc("Whirl", "Skills/Absorb", kAreas, kSkillRadius, kSeeThrough).With<PopIn>().With<AutoRotate>(-240),
+                Emitter("Pull", Ripple("Zones/Rim", 2 * kSkillRadius, 0, 0.6f))})
         .With<MoveControl>()
         .With<PuffOnLeaving>(Afterglow("Skills/Absorb", 0));
 }
@@ -107,7 +109,7 @@ Blueprint Watering() {
                               .startColor = kWater,
                               .endColor = kWater.WithAlpha(0.5f)};
     return RoundSkill<UnitSkill2Control>(
-               "Skill2", {Disc("Shower", "Skills/Watering", kAreas, kSkillRadius).With<AreaGlow>(0.5f, 0.15f),
+               "Skill2", {Disc("Shower", "Skills/Watering", kAreas, kSkillRadius).With<AreaGlow>(0.7f, 0.15f),
                           Emitter("Rain", rain)})
         .With<AtkControl>()
         .With<PuffOnLeaving>(Afterglow("Skills/Watering", 1));

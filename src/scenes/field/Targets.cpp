@@ -19,6 +19,7 @@ namespace velmora {
 namespace field {
 namespace {
 
+constexpr float kSeedlingZoom = 1.2f;
 constexpr float kPickupZoom = 1.1f;
 constexpr Vec2 kGemIconSize{0.55f, 0.55f};
 constexpr Color kStoneLight = Color::Hex(0xb9a4ff);
@@ -54,7 +55,8 @@ Blueprint Treasure(std::string name, std::string_view sprite, float startScale =
 Blueprint CropLook(std::string_view kind) {
     Blueprint look(Format("Crops{0}", kind));
     for (int stage = 1; stage <= 3; ++stage)
-        look.Add(Figure(ToText(stage), Format("Crops/{0}{1}", kind, stage), kCrops).Hidden());
+        look.Add(Figure(ToText(stage), Format("Crops/{0}{1}", kind, stage), kCrops, stage == 1 ? kSeedlingZoom : 1)
+                     .Hidden());
     return look.With<PopIn>().Hidden();
 }
 
