@@ -72,6 +72,15 @@ TEST_F(LateFieldTest, EveryKindOfUnitAppearsAndPaysOrActs) {
     EXPECT_THAT(TakeSounds(), testing::IsSupersetOf({"chest", "Alarm", "PromptGem", "PromptSkillStone"}));
 }
 
+TEST_F(LateFieldTest, ATapOnTheHudLeavesTheRobotWhereItIs) {
+    PutSave(saves::FullyUpgraded);
+    const Node& robot = At("BattleControl/Player");
+    const Vec2 start = robot.GetPosition();
+    Tap("ButtonBarView/View/ButtonGem");
+    Wait(1);
+    EXPECT_EQ(robot.GetPosition(), start);
+}
+
 } // namespace
 
 } // namespace velmora
