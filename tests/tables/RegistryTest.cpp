@@ -24,8 +24,8 @@ using testing::ElementsAre;
 using Registry = TablesTest;
 
 TEST_F(Registry, FindsEveryPictureAndSound) {
-    // The units' templates are the scenes' to give, and the tutorial's hints are not drawn yet.
-    EXPECT_THAT(m_BuildErrors, testing::Each(testing::ContainsRegex("url:(Prefabs/Units/|Art/Novices/S._help)")));
+    // The units' templates are the scenes' to give.
+    EXPECT_THAT(m_BuildErrors, testing::Each(testing::HasSubstr("url:Prefabs/Units/")));
     EXPECT_NE(Tables().m_IconConfig->GetIconsByKey("ToggleOn"), nullptr);
     EXPECT_NE(Tables().m_AudioClipConfig->GetAudioClipByType(AudioClipType::PromptSkillStone), nullptr);
 }
