@@ -35,7 +35,7 @@ Blueprint Slots() {
     Blueprint slots("Obj");
     for (const auto& [node, info] : Tables().m_MyTreeConfig->GetInfos())
         slots.Add(Icon(std::to_string(info.Id), {}, kSlotSize).At(PlaceOf(info.Id)));
-    return slots;
+    return slots.Fill();
 }
 
 Blueprint NodeButton() {
@@ -43,7 +43,7 @@ Blueprint NodeButton() {
         Blueprint("Particle Image").With<SelectionGlow>(SpriteAt("Ui/Glow"), SpriteAt("Ui/Tree/Star")).Fill();
     const Blueprint level = Picture("Text", "Ui/Pill")
                                 .With<Text>(theme::Badge)
-                                .MinSize(84, 42)
+                                .MinSize(100, 42)
                                 .Aligned(Align::Centre, Align::End)
                                 .At(0, -26);
     return Group("Item", {Picture("Leaves", "Ui/Tree/Leaves").Fill().Margin(-28), glow,
@@ -85,7 +85,7 @@ Blueprint Details() {
 Blueprint BuyButton() {
     constexpr float kInset = 20;
     return Plate("ButtonBuy", "Textures/Buttons/ToggleOn", {16, 8, 16, 18},
-                 {Group("GC", {Amount("Reward", "Art/Common/GC")})})
+                 {Group("GC", {Amount("Reward", "Art/Common/GC", theme::Action.Sized(46))})})
         .With<Button>()
         .Size(kBuyButtonSize.x, kBuyButtonSize.y)
         .Aligned(Align::End, Align::End)

@@ -23,9 +23,13 @@ Blueprint Summary() {
 }
 
 Blueprint AttributeRow(std::size_t slot, int id) {
+    const Blueprint mastered = Group("Max", Row{Icon("Image", "Textures/8/CheckGreen", 52),
+                                                Label("Text", theme::Number.Colored(theme::Gold), "MAX")})
+                                   .Gap(8)
+                                   .Width(kButtonWidth);
     return Well(std::to_string(slot),
                 Row{Icon("Icon", "Art/Attributes/" + std::to_string(id), 84), Label("Text", kEffect).Grow(),
-                    PriceButton("Button", theme::skin::Confirm, kStone).Width(kButtonWidth)})
+                    PriceButton("Button", theme::skin::Confirm, kStone).Width(kButtonWidth), mastered})
         .Padding({18, 12, 10, 8})
         .MinSize(0, theme::ButtonHeight + 20);
 }

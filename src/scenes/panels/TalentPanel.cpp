@@ -48,12 +48,13 @@ Blueprint LearnedTalents() {
 Blueprint TalentCard(int number) {
     TextStyle effect = kEffect.Centred();
     effect.lineHeight = 1.15f;
-    const Blueprint face = Plate("bg", "Ui/Cards/Face", {13, 16, 13, 28},
-                                 Column{Icon("Icon", {}, 112), Label("Name", theme::Action.Sized(40)).Height(52),
-                                        Label("Desc", effect).Grow(), Tag("Lv")})
-                               .Gap(0)
-                               .Fill()
-                               .Hidden();
+    const Blueprint face =
+        Plate("bg", "Ui/Cards/Face", {13, 18, 13, 46},
+              Column{Icon("Icon", {}, 104), Label("Name", theme::Action.Sized(40)).Height(52),
+                     Label("Desc", effect).Grow(), Tag("Lv").Floating().Aligned(Align::Centre, Align::End).At(0, -6)})
+            .Gap(0)
+            .Fill()
+            .Hidden();
     return Plate("Image" + std::to_string(number), "Ui/Cards/Back", 0, {face})
         .With<Button>()
         .With<CardFlip>(kFlipStagger * (number - 1))

@@ -84,6 +84,7 @@ bool SkillView::ShowAttributes(const Node& card, const SkillInfo& skill) {
         }
         row->At<Text>("Text").SetText(Def::Lc()->GetText(TextType::LV2, level, maxLevel) + " " + info->GetDesc());
         row->At("Button").SetActive(level < maxLevel);
+        row->At("Max").SetActive(level >= maxLevel);
         Offer(row->At("Button"), id, info->lvUpCoin);
     }
     return true;
