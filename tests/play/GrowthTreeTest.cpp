@@ -139,23 +139,21 @@ TEST_F(GrowthTreeTest, PanningNeverLosesTheTreeAndReopeningFindsTheSelection) {
     OpenTree();
     EXPECT_TRUE(IsInView(UT216));
     EXPECT_EQ(TextOf("Infomation/Name/Text"), "史诗三铲");
+
+    // Drawing skips a node that is out of view together with its children.
+    EXPECT_TRUE(Canvas::ScreenRectOf(At("Obj")).Contains(ScreenPlaceOf(PathOf(UT216))));
 }
 
 TEST_F(GrowthTreeTest, EveryNodeCanBeReachedAndItsPreviewFitsBesideASteadyButton) {
-    PutSave([](SavedData& save) {
-        for (auto& [node, data] : save.MyTreeDatas)
-            data.l = 1;
-        save.GC = 888'880;
-    });
+    PutSave([](SavedData& save) { save.GC = 888'880; });
     OpenTree();
     const Vec2 buyButton = ScreenPlaceOf(kBuy);
     for (const auto& [node, info] : Tables().m_MyTreeConfig->GetInfos()) {
-        Save().MyTreeDatas[node].l = 0;
         Tap(PathOf(node));
-        Save().MyTreeDatas[node].l = 1;
         ASSERT_THAT(TextOf("Infomation/Desc"), testing::HasSubstr("→")) << info.Id;
         ASSERT_THAT(FindScreenFaults(), IsEmpty()) << info.Id;
         ASSERT_EQ(ScreenPlaceOf(kBuy), buyButton) << info.Id;
+        At("MyTreeView").At<MyTreeView>().ButtonCallBack(CallbackType::Confirm, ADType::Empty, info.Id);
     }
 }
 

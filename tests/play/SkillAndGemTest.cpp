@@ -21,7 +21,7 @@ std::string Gem(int id, std::string_view child) {
 TEST_F(SkillTest, StonesUnlockASkillAndRaiseItsAttributesWhileTheyLast) {
     PutSave([](SavedData& save) {
         saves::Early(save);
-        save.SkillStone = 10 + 20 + 70;
+        save.SkillStone = 10 + 20 + 70 + 5;
         save.SkillDatas[skills::kAbsorbPeriod].l = 4;
     });
     const auto absorb = [](std::string_view child) { return Skill(skills::kAbsorb, child); };
@@ -41,8 +41,8 @@ TEST_F(SkillTest, StonesUnlockASkillAndRaiseItsAttributesWhileTheyLast) {
     EXPECT_EQ(TextOf(absorb("Skills/1/Text")), "Lv.5/5 技能CD时间为1.5秒。");
     EXPECT_FALSE(IsVisible(absorb("Skills/1/Button")));
     EXPECT_FALSE(IsInteractable(absorb("Skills/0/Button")));
-    EXPECT_EQ(Save().SkillStone, 0);
-    EXPECT_EQ(TextOf("TopSkillStone/Text"), "0");
+    EXPECT_EQ(Save().SkillStone, 5);
+    EXPECT_EQ(TextOf("TopSkillStone/Text"), "5");
     EXPECT_THAT(FindScreenFaults(), IsEmpty());
 }
 
