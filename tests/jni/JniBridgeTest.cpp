@@ -19,7 +19,10 @@ class JniBridgeTest : public AdClientTest<JniJava> {
 protected:
     JniBridgeTest() : AdClientTest(VELMORA_TEST_CLASSPATH) {}
 
-    static void SetUpTestSuite() { setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni -Xmx64m", true); }
+    // Without the check of signal handlers: it runs on a timer, and raises a false alarm while the process exits.
+    static void SetUpTestSuite() {
+        setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni -XX:+AllowUserSignalHandlers -Xmx64m", true);
+    }
 
     JavaValue CallLibrary(std::string_view method, const JavaArgs& args = {}) {
         return m_Java->FindClass(AndroidTavrinBridge::kBridgeClassName)->Call(method, args);
