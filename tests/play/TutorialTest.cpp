@@ -1,0 +1,105 @@
+#include "core/field/UnitBase.h"
+#include "platform/system/Clock.h"
+#include "platform/ui/Canvas.h"
+#include "play/PlayTest.h"
+#include "tables/GameConfig.h"
+#include "tables/MyTreeLevelConfig.h"
+#include "tables/NoviceConfig.h"
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kClaim = "NoviceView/View/Button";
+constexpr const char* kHint = "NoviceView/View/Image";
+constexpr double kMinute = 60;
+
+/// Plays as a newcomer would: does what the card says, buys nothing else, and steers every few seconds.
+class Tutorial : public PlayTest {
+protected:
+    static constexpr double kSecondsBetweenTouches = 2;
+
+    void FarmUntil(const std::function<bool()>& enough) {
+        while (!enough()) {
+            ASSERT_LT(Clock::Get().GetTime(), 30 * kMinute);
+            SteerToNearestUnit();
+            Wait(kSecondsBetweenTouches);
+        }
+    }
+
+    void SteerToNearestUnit() {
+        const std::vector<UnitBase*> units = ActiveUnits();
+        const auto distance = [robot = At("BattleControl/Player").GetPosition()](const UnitBase* unit) {
+            return (unit->GetNode().GetPosition() - robot).Length();
+        };
+        if (!units.empty())
+            Touch(std::ranges::min(units, {}, distance)->GetNode().GetPosition());
+    }
+
+    void Buy(int node) {
+        const double price = Tables().m_MyTreeLevelConfig->GetMyTreeLevel(EffectType{node}, 0)->GetBuyCoin();
+        ASSERT_NO_FATAL_FAILURE(FarmUntil([price] { return Player().GetGC() >= price; }));
+        Tap("ButtonMyTree");
+        Tap("MyTreeView/View/ScrollViewConversation/Viewport/Content/Image/Obj/" + std::to_string(node));
+        Tap("MyTreeView/View/ButtonBuy");
+        EXPECT_THAT(FindScreenFaults(), IsEmpty());
+        Tap("MyTreeView/View/ButtonX");
+    }
+};
+
+TEST_F(Tutorial, LeadsANewGameToItsEndAndTheFarmIsThereAnHourLater) {
+    Boot();
+    for (const auto& [type, step] : Tables().m_NoviceConfig->GetInfos()) {
+        SCOPED_TRACE(NameOf(type));
+        ASSERT_EQ(TextOf("NoviceView/View/Desc"), step.GetDesc());
+        ASSERT_FALSE(IsInteractable(kClaim));
+        if (type == NoviceType::S2)
+            ASSERT_NO_FATAL_FAILURE(FarmUntil([this] { return IsInteractable(kClaim); }));
+        else
+            ASSERT_NO_FATAL_FAILURE(Buy(step.targetid));
+        Tap(kClaim);
+    }
+    const double minutes = Clock::Get().GetTime() / kMinute;
+    std::cout << "The tutorial took " << minutes << " minutes of game time.\n";
+    EXPECT_THAT(minutes, testing::AllOf(testing::Ge(8), testing::Le(20)));
+
+    EXPECT_FALSE(IsVisible("NoviceView/View"));
+    EXPECT_THAT(FindScreenFaults(), IsEmpty());
+    Press({540, 100});
+    Tap("NoviceEndView/Button");
+    EXPECT_FALSE(IsVisible("UIControl/ButtonBG"));
+
+    const double coins = Player().GetGC();
+    const double experience = Save().PlayerExp;
+    Restart(60 * kMinute);
+    Boot();
+    EXPECT_EQ(Player().GetGC(), coins);
+    EXPECT_EQ(Save().PlayerExp, experience);
+    EXPECT_TRUE(IsVisible("ButtonTalent"));
+    EXPECT_FALSE(IsVisible("NoviceView/View"));
+    EXPECT_FALSE(IsVisible("NoviceEndView"));
+    Tap("OfflineRewards/View/Buttons/Button");
+    EXPECT_GT(Player().GetGC(), coins);
+}
+
+TEST_F(Tutorial, TheCardStaysInReachBelowAPanelAndOffersItsHint) {
+    Boot();
+    Tap("ButtonMyTree");
+    const Rect card = Canvas::ScreenRectOf(At("NoviceView/View"));
+    EXPECT_TRUE(card.Intersection(Canvas::ScreenRectOf(At("MyTreeView/View"))).IsEmpty());
+
+    for (const char* closer : {"NoviceView/View/Stroke", "NoviceView/View/Image/ButtonX"}) {
+        Tap("NoviceView/View/Stroke");
+        EXPECT_TRUE(IsVisible(kHint));
+        Tap(closer);
+        EXPECT_FALSE(IsVisible(kHint));
+    }
+
+    Tap("MyTreeView/View/ButtonBuy");
+    Tap(kClaim);
+    EXPECT_EQ(TextOf("NoviceView/View/Name"), "学会收获");
+}
+
+} // namespace
+} // namespace velmora
