@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "play/PlayTest.h"
 #include "tables/GameConfig.h"
+#include "tables/MyTreeConfig.h"
 #include "tables/MyTreeLevelConfig.h"
 #include "tables/NoviceConfig.h"
 
@@ -15,10 +16,10 @@ constexpr const char* kClaim = "NoviceView/View/Button";
 constexpr const char* kHint = "NoviceView/View/Image";
 constexpr double kMinute = 60;
 
-/// Plays as a newcomer would: does what the card says, buys nothing else, and steers every few seconds.
+/// Plays as a newcomer would: does what the card says, buys nothing else, and steers once a second.
 class Tutorial : public PlayTest {
 protected:
-    static constexpr double kSecondsBetweenTouches = 2;
+    static constexpr double kSecondsBetweenTouches = 1;
 
     void FarmUntil(const std::function<bool()>& enough) {
         while (!enough()) {
@@ -37,7 +38,12 @@ protected:
             Touch(std::ranges::min(units, {}, distance)->GetNode().GetPosition());
     }
 
+    /// With the nodes that lead to it.
     void Buy(int node) {
+        for (const int needed : Tables().m_MyTreeConfig->GetInfos(EffectType{node})->needID)
+            if (needed != 0 && Player().GetMyTreeLevel(EffectType{needed}) == 0)
+                Buy(needed);
+
         const double price = Tables().m_MyTreeLevelConfig->GetMyTreeLevel(EffectType{node}, 0)->GetBuyCoin();
         ASSERT_NO_FATAL_FAILURE(FarmUntil([price] { return Player().GetGC() >= price; }));
         Tap("ButtonMyTree");
@@ -96,7 +102,9 @@ TEST_F(Tutorial, TheCardStaysInReachBelowAPanelAndOffersItsHint) {
         EXPECT_FALSE(IsVisible(kHint));
     }
 
+    Tap("NoviceView/View/Stroke");
     Tap("MyTreeView/View/ButtonBuy");
+    EXPECT_FALSE(IsVisible(kHint));
     Tap(kClaim);
     EXPECT_EQ(TextOf("NoviceView/View/Name"), "学会收获");
 }

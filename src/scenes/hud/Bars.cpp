@@ -14,21 +14,21 @@ namespace {
 
 using namespace kit;
 
-/// A bar's board runs this far off the screen, which hides the corners on that side.
-constexpr float kOffScreen = -48;
+/// How far a bar's shadow falls on the field.
+constexpr float kBeamShadow = 12;
 
 constexpr float kFlyingIconSize = 64;
 
-Blueprint Board(Insets overhang) {
-    return Picture("Board", "Ui/Plank").Floating().Fill().Margin(overhang);
+Blueprint Beam(std::string_view sprite, Insets overhang) {
+    return Picture("Beam", sprite, Image::Fit::Stretch).Floating().Fill().Margin(overhang);
 }
 
 /// The icon sits on the left end of the pill.
 Blueprint Counter(std::string name, std::string_view icon) {
-    return Pill(std::move(name), {Icon("Image", icon, 72).Floating().Aligned(Align::Start, Align::Centre).At(-14, 2),
-                                  Label("Text", theme::Number)})
-        .Padding({58, 0, 16, 0})
-        .Margin({14, 0, 0, 0})
+    return Pill(std::move(name), {Icon("Image", icon, 68).Floating().Aligned(Align::Start, Align::Centre).At(-14, 2),
+                                  Label("Text", theme::Number.Sized(36))})
+        .Padding({56, 0, 12, 0})
+        .Margin({10, 0, 0, 0})
         .MinSize(226, 0)
         .Height(60);
 }
@@ -36,7 +36,7 @@ Blueprint Counter(std::string name, std::string_view icon) {
 Blueprint Counters() {
     return Group("Gred", Row{Counter("TopGC", "Art/Common/GC"), Counter("TopGI", "Art/Common/GI"),
                              Counter("TopTalentPoint", "Art/Common/T"), Counter("TopSkillStone", "Art/Common/S")})
-        .Gap(12)
+        .Gap(8)
         .Justified(Align::Start);
 }
 
@@ -76,7 +76,7 @@ Blueprint LeftButton(const std::string& feature) {
 
 Blueprint Tab(const std::string& feature) {
     return Group("Button" + feature, Column{Picture("Checkmark", "Ui/Tab").Floating().Fill().Hidden(),
-                                            Group("Image", {Icon("Icon", "Ui/Icons/" + feature, 108)}),
+                                            Icon("Image", "Ui/Icons/" + feature, 108),
                                             Label("Text", theme::Badge.Sized(34)), RedDot().At(-2, -2)})
         .With<Toggle>()
         .Justified(Align::Centre)
@@ -88,13 +88,13 @@ Blueprint Tab(const std::string& feature) {
 } // namespace
 
 Blueprint TopBarLayout() {
-    return Group("TopBarView", Column{Board({kOffScreen, kOffScreen, kOffScreen, 0}), Level(), Counters()})
+    return Group("TopBarView", Column{Beam("Ui/BeamTop", {0, 0, 0, -kBeamShadow}), Level(), Counters()})
         .With<Widget>()
         .Then(WireTopBar)
         .Aligned(Align::Stretch, Align::Start)
         .Height(theme::TopBarHeight)
-        .Padding({20, 8, 20, 0})
-        .Gap(8);
+        .Padding({16, 6, 16, 0})
+        .Gap(6);
 }
 
 Blueprint LeftBarLayout() {
@@ -108,10 +108,10 @@ Blueprint BottomBarLayout() {
     const Blueprint tabs = Group("View", Row{Tab("MyTree"), Tab("Talent"), Tab("Skill"), Tab("Gem"), Tab("Collect"),
                                              Tab("Achievement"), Tab("Activity"), Tab("Setting")})
                                .With<ToggleGroup>(ToggleGroup::Retap::NotifiesAgain)
-                               .Padding({8, 14, 8, 6})
+                               .Padding({8, 20, 8, 4})
                                .Gap(0)
                                .Fill();
-    return Group("ButtonBarView", {Board({kOffScreen, 0, kOffScreen, kOffScreen}), tabs})
+    return Group("ButtonBarView", {Beam("Ui/BeamBottom", {0, -kBeamShadow, 0, 0}), tabs})
         .With<Widget>()
         .With<ButtonBarView>()
         .Aligned(Align::Stretch, Align::End)

@@ -14,10 +14,13 @@ using namespace kit;
 constexpr Vec2 kHintSize{720, 480};
 constexpr float kHintBorder = 30;
 
-constexpr float kStepIconSize = 116;
+/// Above the card, which leaves the growth tree's buy button in reach.
+constexpr float kHintLift = 420;
+
+constexpr float kStepIconSize = 108;
 constexpr float kHintButtonWidth = 126;
-constexpr float kClaimButtonWidth = 176;
-constexpr float kCardInset = 24;
+constexpr float kClaimButtonWidth = 160;
+constexpr float kCardInset = 20;
 
 /// Makes its button glow and throb while that can be pressed.
 class Beckon : public Component {
@@ -42,7 +45,7 @@ Blueprint HintPicture() {
         .Floating()
         .Size(kHintSize.x, kHintSize.y)
         .Aligned(Align::Centre, Align::End)
-        .Margin({0, 0, 0, theme::TutorialCardHeight + kHintBorder})
+        .At(0, theme::TutorialCardHeight + kHintLift)
         .Hidden();
 }
 

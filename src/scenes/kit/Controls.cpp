@@ -86,7 +86,7 @@ Blueprint SideBar(std::string name, Align side, Contents buttons) {
     return Group(std::move(name), std::move(buttons))
         .Flowing(Flow::Column)
         .Aligned(side, Align::Start)
-        .Margin({4, theme::TopBarHeight + 90, 4, 0})
+        .Margin({10, theme::TopBarHeight + 90, 10, 0})
         .Width(theme::SideBarWidth + 4);
 }
 

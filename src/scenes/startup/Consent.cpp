@@ -38,7 +38,7 @@ Blueprint Question() {
         .Padding({56, 104, 56, 48})
         .Gap(28)
         .Width(theme::PopupWidth)
-        .At(0, -160);
+        .At(0, -570);
 }
 
 Blueprint Document(std::string name, std::string title, const char* text) {
