@@ -10,15 +10,14 @@ namespace {
 
 using namespace kit;
 
-// Above the screen's centre. The five toasts run down from theirs, and end well above the alerts.
-constexpr float kToastY = 560;
-constexpr float kAlertY = 230;
+/// Above the screen's centre, and well below the last toast.
+constexpr float kAlertY = 330;
 
 /// As far as one toast is from the next.
 constexpr float kToastHeight = 50;
 
 /// Fits between the side bars.
-constexpr float kDialogWidth = 810;
+constexpr float kOfflineWidth = 810;
 
 Blueprint AlertBox() {
     return Plate("Alert", "Ui/WellDark", {48, 24}, {Label("Text", theme::Chalk.Sized(42).Centred())})
@@ -27,21 +26,24 @@ Blueprint AlertBox() {
         .At(0, kAlertY);
 }
 
+/// Toasts run down from the top bar, over the scenery, where they hide next to no crops.
 Blueprint RewardToast() {
     const Blueprint dismiss =
         Plate("Button", "Ui/FillGreen", 0, {Label("Text", theme::Badge)}).With<Button>().Size(160, kToastHeight - 8);
+    const TextStyle words = theme::Heading.Sized(32).Wrapping(false);
     const Blueprint view =
-        Pill("View",
-             Row{Group("Item", {Icon("Icon", {}, kToastHeight)}), Label("Name", theme::Badge.Colored(theme::Gold)),
-                 Label("Desc", theme::Badge.Aligned(TextAlign::Left)).Grow(), Group("Buttons", {dismiss})})
-            .Padding({10, 0, 4, 0})
-            .Gap(12)
+        Plate("View", "Ui/Slip", {12, 0, 4, 0},
+              Row{Group("Item", {Icon("Icon", {}, kToastHeight - 4)}), Label("Name", words.Colored(theme::Leaf)),
+                  Label("Desc", words).Grow(), Group("Buttons", {dismiss})})
             .Size(660, kToastHeight);
-    return Group("CurrencyInfo", {view}).With<CurrencyInfoView>().At(0, kToastY);
+    return Group("CurrencyInfo", {view})
+        .With<CurrencyInfoView>()
+        .Aligned(Align::Centre, Align::Start)
+        .Margin({0, theme::TopBarHeight + 8, 0, 0});
 }
 
 Blueprint Dialog(std::string name, Column contents) {
-    return Frame(std::move(name), std::move(contents)).Padding({52, 56, 52, 48}).Gap(28).Width(kDialogWidth);
+    return Frame(std::move(name), std::move(contents)).Padding({52, 56, 52, 48}).Gap(28).Width(theme::PopupWidth);
 }
 
 Blueprint Choice(Blueprint confirm) {
@@ -79,6 +81,7 @@ Blueprint OfflineDialog() {
                 gains, Group("GridText", {Label("Text5", theme::Small.Centred())}),
                 Group("Buttons", {TextButton("Button", theme::skin::Confirm, "领取").Width(420)})})
             .Padding({40, 92, 40, 44})
+            .Width(kOfflineWidth)
             .Gap(20);
     return Group("OfflineRewards", {view});
 }
