@@ -148,7 +148,9 @@ TEST_F(RenderTest, OutlinesLieUnderAllFillsAndSurviveAFullAtlas) {
     GlyphAtlas& atlas = Assets::Get().GetGlyphAtlas();
     for (float size = GlyphAtlas::kMaxSize; !atlas.IsFull(); --size)
         atlas.Find(true, Assets::Get().GetTypeface(true).Find(U'田').index, size, 0);
-    EXPECT_THAT(DrawnColors(), ElementsAre(Pixel::Of(kBlue), Pixel::Of(kBlue), Pixel::Of({}), Pixel::Of(kRed)));
+
+    // Red cannot be read on blue, so that letter is outlined in white.
+    EXPECT_THAT(DrawnColors(), ElementsAre(Pixel::Of(kBlue), Pixel::Of({}), Pixel::Of({}), Pixel::Of(kRed)));
 
     const Rect outline = m_List.GetQuads()[0].GetBounds();
     EXPECT_EQ(outline.Inset(2), m_List.GetQuads()[2].GetBounds());

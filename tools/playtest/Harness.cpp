@@ -98,7 +98,7 @@ void Harness::Boot() {
 }
 
 void Harness::Step() {
-    GetEngine().RunFrame(kFrame);
+    m_RunFrame();
     AwaitReplies();
     SyncServerClock();
 }

@@ -47,6 +47,9 @@ public:
     void Step();
     void Wait(double seconds);
 
+    /// Has `runFrame` run each frame, which is kFrame long, in place of the bare engine: a window's frame, say.
+    void HostFrames(std::function<void()> runFrame) { m_RunFrame = std::move(runFrame); }
+
     /// False when that much game time has passed and it still does not hold.
     bool WaitUntil(const std::function<bool()>& condition, double limit);
 
@@ -119,6 +122,7 @@ private:
     bool m_ServerHangs = false;
     std::mutex m_ErrorsMutex;
     std::vector<std::string> m_Errors;
+    std::function<void()> m_RunFrame = [this] { GetEngine().RunFrame(kFrame); };
     std::unique_ptr<Game> m_Game;
 };
 
