@@ -84,8 +84,10 @@ Blueprint Details() {
 
 Blueprint BuyButton() {
     constexpr float kInset = 20;
-    return Plate("ButtonBuy", "Textures/Buttons/ToggleOn", {16, 8, 16, 18},
-                 {Group("GC", {Amount("Reward", "Art/Common/GC", theme::Action.Sized(46))})})
+    const Blueprint price = Group("GC", Row{Amount("Reward", "Art/Common/GC", theme::Action.Sized(46)),
+                                            Label("Watch", theme::Action, "观看视频")})
+                                .Gap(4);
+    return Plate("ButtonBuy", "Textures/Buttons/ToggleOn", {16, 8, 16, 18}, {price})
         .With<Button>()
         .Size(kBuyButtonSize.x, kBuyButtonSize.y)
         .Aligned(Align::End, Align::End)

@@ -22,6 +22,7 @@ namespace {
 constexpr Vec2 kRootSize{145, 145};
 constexpr Vec2 kNodeSize{120, 120};
 constexpr const char* kLocked = "未解锁";
+constexpr const char* kVideoIcon = "Video";
 
 /// The steps of the tutorial that ask for a node.
 constexpr NoviceType kBuyingSteps[] = {NoviceType::S1, NoviceType::S3, NoviceType::S4, NoviceType::S5,
@@ -186,7 +187,7 @@ void MyTreeView::ButtonTree(EffectType effectType) {
 
 void MyTreeView::ShowPrice(const MyTreeLevelInfo& step) {
     if (step.lvUpType == LvUpType::AD)
-        ShowBuyButton("ToggleOn", "Video", {});
+        ShowBuyButton("ToggleOn", kVideoIcon, {});
     else if (LacksCoinsFor(step))
         ShowBuyButton("ToggleOn", "GC", Def::Lc()->GetText(TextType::Symbol4, step.GetBuyCoin(), Player().GetGC()));
     else
@@ -199,6 +200,7 @@ void MyTreeView::ShowBuyButton(const std::string& face, const std::string& curre
     button.At<Image>().SetSprite(IconOf(face));
     button.At<Button>().SetInteractable(!currency.empty());
     button.At<Text>("GC/Reward/Text").SetText(text);
+    button.At("GC/Watch").SetActive(currency == kVideoIcon);
 
     Node& icon = button.At("GC/Reward/Image");
     icon.SetActive(!currency.empty());
