@@ -65,11 +65,12 @@ Blueprint Popups() {
     return Group("UIControl", {Dimmer("ButtonBG", {hint}).Hidden()}).With<Canvas>(kPopupOrder).With<UIControl>();
 }
 
-/// What it lists reads the player's state on waking, and so stays hidden until that is loaded.
+/// What it lists reads the player's state on waking, and so stays hidden until that is loaded. The field starts last:
+/// the robot's very first pulse can count towards an achievement, and the bottom bar must be ready for the red dot.
 Blueprint Starter() {
     return Blueprint("MainControl").Then([](Node& node) {
         MainControl& control = node.Add<MainControl>();
-        for (const char* path : {"Field/BattleControl", "BaseControl", "UIControl", "TipsControl"})
+        for (const char* path : {"BaseControl", "UIControl", "TipsControl", "Field/BattleControl"})
             control.m_Control.push_back(&Stage::Get().GetRoot().At(path));
     });
 }

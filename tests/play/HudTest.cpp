@@ -1,5 +1,6 @@
 #include "core/frame/BaseControl.h"
 #include "platform/Assets.h"
+#include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -132,6 +133,16 @@ TEST_F(Hud, OfflinePlayQuitsOnlyWhenConfirmed) {
     Restart();
     Boot();
     EXPECT_EQ(TextOf("TopGC/Text"), "42");
+}
+
+TEST_F(Hud, IsReadyWhenTheRobotsFirstPulseCountsForAnAchievement) {
+    PutSave(saves::FullyUpgraded);
+    Restart();
+    Random::Get().Load([](int min, int) { return min; });
+    Boot();
+
+    EXPECT_GT(Player().GetAchievementDataVals(UnlockType::A_36), 0);
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains("funType:ButtonAchievement")));
 }
 
 } // namespace
