@@ -2,6 +2,7 @@
 #include "platform/Assets.h"
 #include "platform/host/DesktopDevice.h"
 #include "platform/host/DesktopSpeaker.h"
+#include "platform/host/Sdl.h"
 #include "platform/host/Window.h"
 
 #include <iostream>
@@ -24,6 +25,8 @@ std::string ChooseDataFolder(const std::vector<std::string>& arguments) {
 }
 
 void Play(std::string dataFolder) {
+    // First, so that a start with no display says only that and leaves nothing behind.
+    const SdlVideo video;
     DesktopDevice device;
     DesktopSpeaker speaker;
     std::random_device entropy;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -58,6 +59,9 @@ void StopSdl(std::uint32_t subsystem) {
 }
 
 SdlVideo::SdlVideo() {
+    // Wayland cannot be reached without this folder, and its library would complain on the terminal.
+    if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (StartSdl(SDL_INIT_VIDEO)) {
         if (!IsInvisible(SDL_GetCurrentVideoDriver()))
             return;

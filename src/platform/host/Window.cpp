@@ -40,11 +40,16 @@ double Now() {
 /// Turns the signals that ask the process to end into a flag, for as long as it exists.
 class QuitSignals {
 public:
-    QuitSignals() { s_Raised = false; }
+    QuitSignals() {
+        s_Raised = false;
+        if (m_OldHangUp == SIG_IGN) // Started to outlive its terminal.
+            std::signal(SIGHUP, SIG_IGN);
+    }
     QuitSignals(const QuitSignals&) = delete;
     ~QuitSignals() {
         std::signal(SIGINT, m_OldInterrupt);
         std::signal(SIGTERM, m_OldTerminate);
+        std::signal(SIGHUP, m_OldHangUp);
     }
 
     bool WasRaised() const { return s_Raised; }
@@ -55,6 +60,7 @@ private:
     static inline std::atomic<bool> s_Raised = false;
     void (*m_OldInterrupt)(int) = std::signal(SIGINT, Raise);
     void (*m_OldTerminate)(int) = std::signal(SIGTERM, Raise);
+    void (*m_OldHangUp)(int) = std::signal(SIGHUP, Raise);
 };
 
 int WidthFor(int height) {

@@ -9,7 +9,8 @@ namespace velmora {
 class Engine;
 
 /// The desktop's host of an engine: a resizable portrait window that gives it time and input and shows its frames.
-/// Minimising pauses the engine. SIGTERM and SIGINT quit it as the close button does. The engine must outlive this.
+/// Minimising pauses the engine. SIGTERM, SIGINT and SIGHUP quit it as the close button does. The engine must outlive
+/// this.
 class Window {
 public:
     /// `icon` is a sprite's path. Throws std::runtime_error, with one line for the player, when there is no display.
