@@ -200,6 +200,19 @@ TEST_F(SaveTest, OddValuesCostNoOtherProgress) {
     }
 }
 
+TEST_F(SaveTest, AGameBegunOnAFullDiskIsKeptOnceThereIsRoom) {
+    Preferences::Get().DeleteAll();
+    Restart();
+    Files::Get().SetFault(
+        [](FileOperation operation, const std::string&) { return operation == FileOperation::Write; });
+    Launch();
+    Files::Get().SetFault({});
+    SaveTwice(7);
+
+    Relaunch(1);
+    EXPECT_EQ(Saved().GI, 7);
+}
+
 TEST_F(SaveTest, NothingComesBackAfterTheSaveIsDeleted) {
     SaveTwice(7);
     Saved().GameTimer = 119;

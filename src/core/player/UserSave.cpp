@@ -63,6 +63,9 @@ void UserControl::SavePlyaerData(std::string_view /*message*/) {
     if (std::exchange(m_LoadedFromBackup, false) && files.IsFile(files.PathOf(kSaveName)))
         ToolsJson::DelFile(kSaveName);
 
+    // The next start takes a save for a stranger's unless the device id is on the disk too.
+    Preferences::Get().Flush();
+
     m_SData->LastSavedTimer = GetTime();
     if (m_OfflineReward)
         Write(WithReward(*m_SData, *m_OfflineReward));

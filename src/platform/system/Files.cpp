@@ -51,6 +51,13 @@ void WriteAll(const Descriptor& file, const std::string& path, std::string_view 
     }
 }
 
+/// Only trying tells: by its permissions, root may write anywhere.
+bool TakesNewFiles(const Descriptor& folder) {
+    constexpr const char* kProbe = ".probe";
+    const int probe = openat(folder.Get(), kProbe, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    return probe >= 0 && close(probe) == 0 && unlinkat(folder.Get(), kProbe, 0) == 0;
+}
+
 } // namespace
 
 Files::Files(std::string dataFolder) : m_DataFolder(std::move(dataFolder)) {
@@ -58,13 +65,13 @@ Files::Files(std::string dataFolder) : m_DataFolder(std::move(dataFolder)) {
     fs::create_directories(m_DataFolder, error);
     if (error)
         Fail("make the data folder", m_DataFolder, error);
-    if (access(m_DataFolder.c_str(), W_OK | X_OK) != 0)
-        Fail("write to the data folder", m_DataFolder);
 
     // A file system that knows no locks must not keep anybody from playing.
     Descriptor folder(m_DataFolder, O_RDONLY | O_DIRECTORY);
     if (flock(folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw FileError("The game is already running on the data folder " + m_DataFolder);
+    if (!TakesNewFiles(folder))
+        Fail("write to the data folder", m_DataFolder);
     m_Lock = folder.Release();
 }
 

@@ -55,8 +55,14 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void Preferences::Flush() {
+    if (m_Unsaved)
+        Save();
+}
+
 void Preferences::DeleteAll() {
     m_Values.clear();
+    m_Unsaved = false;
     try {
         m_Files.Delete(m_Path);
     } catch (const FileError& error) {

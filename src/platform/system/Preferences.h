@@ -28,6 +28,9 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
+    /// Tries again to write such a change, if there is one.
+    void Flush();
+
     /// Forgets every key and removes the file.
     void DeleteAll();
 
