@@ -8,6 +8,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Stage.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,10 +26,15 @@ namespace {
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
+    while (!text.empty()) {
+        const char* const start = text.data();
+        const char32_t character = TakeCharacter(text);
+        if (character == '"' || character == '\\')
             quoted += '\\';
-        quoted += static_cast<unsigned char>(c) < ' ' ? fmt::format("\\u{:04x}", +c) : std::string(1, c);
+        if (character < ' ' || character == kReplacementCharacter)
+            quoted += fmt::format("\\u{:04x}", std::uint32_t{character});
+        else
+            quoted.append(start, text.data());
     }
     return quoted + '"';
 }
@@ -55,8 +61,8 @@ std::string DescribeNode(const Node* node) {
         json += Member("text", Quoted(text->GetText())) +
                 Member("size", text->GetFittedSize() * Screen::Get().GetScale()) +
                 Member("overflow", node->IsActiveInHierarchy() && text->Overflows());
-    if (const Image* image = node->Get<Image>(); image && image->IsEnabled())
-        json += Member("sprite", image->GetSprite() ? Quoted(image->GetSprite()->name) : "null");
+    if (const Image* image = node->Get<Image>())
+        json += Member("sprite", image->IsEnabled() && image->GetSprite() ? Quoted(image->GetSprite()->name) : "null");
     if (const Control* control = node->Get<Control>()) {
         const Transform toScreen = Screen::Get().CanvasToScreen() * node->GetWorldTransform();
         json += Member("interactable", control->IsInteractable()) +
@@ -125,7 +131,7 @@ std::string Driver::Answer(std::string_view line) {
     const std::string_view command = line.substr(0, line.find(' '));
     try {
         return "{\"ok\":true" + Run(command, std::string(line.substr(std::min(command.size() + 1, line.size())))) + "}";
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         return "{\"ok\":false" + Member("error", Quoted(error.what())) + "}";
     }
 }
