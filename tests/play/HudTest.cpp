@@ -77,12 +77,12 @@ TEST_F(Hud, TheTopBarHoldsTheLargestNumbers) {
 }
 
 TEST_F(Hud, ATabIsLitExactlyWhileItsPanelIsOpen) {
-    Boot();
-    const auto expectOpen = [this](bool tree, bool settings) {
+    PutSave(saves::Early);
+    const auto expectOpen = [this](bool tree, bool gems) {
         EXPECT_EQ(IsVisible("MyTreeView/View"), tree);
         EXPECT_EQ(IsVisible("ButtonMyTree/Checkmark"), tree);
-        EXPECT_EQ(IsVisible("SettingView/View"), settings);
-        EXPECT_EQ(IsVisible("ButtonSetting/Checkmark"), settings);
+        EXPECT_EQ(IsVisible("GemView/View"), gems);
+        EXPECT_EQ(IsVisible("ButtonGem/Checkmark"), gems);
     };
     for (const char* closer : {"ButtonMyTree", "MyTreeView/View/ButtonX"}) {
         Tap("ButtonMyTree");
@@ -91,7 +91,7 @@ TEST_F(Hud, ATabIsLitExactlyWhileItsPanelIsOpen) {
         expectOpen(false, false);
     }
     Tap("ButtonMyTree");
-    Tap("ButtonSetting");
+    Tap("ButtonGem");
     expectOpen(false, true);
 }
 
