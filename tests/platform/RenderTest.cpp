@@ -115,15 +115,13 @@ TEST_F(RenderTest, SlicesAndTilesCoverTheirRectangleOnce) {
     EXPECT_NEAR(DrawnArea(), 50 * 4 + 25 * 10, 0.01f);
 }
 
-TEST_F(RenderTest, BatchingDropsWhatIsHiddenAndKeepsTheOrderOfWhatOverlaps) {
-    const Page a("a"), b("b"), solid("solid");
+TEST_F(RenderTest, BatchingKeepsTheOrderOfWhatOverlaps) {
+    const Page a("a"), b("b");
     const Rect screen{{}, {1000, 1000}};
     Painter painter(m_List, {}, screen);
     const auto draw = [&](const Texture& texture, float x) {
         painter.DrawArea(texture, {}, Rect::Around({x, 500}, {50, 50}));
     };
-    draw(b, 900);
-    painter.DrawArea(solid, {}, {{800, 0}, {1000, 1000}});
     for (const float x : {100, 300}) {
         draw(a, x);
         draw(b, x);
@@ -131,13 +129,12 @@ TEST_F(RenderTest, BatchingDropsWhatIsHiddenAndKeepsTheOrderOfWhatOverlaps) {
     draw(a, 320);
 
     Batcher batcher;
-    batcher.Build(m_List, screen.Size(), [&](const Texture& texture, const Rect&) { return &texture == &solid; });
-    std::vector<std::tuple<const Texture*, bool, std::size_t>> batches;
+    batcher.Build(m_List.GetQuads(), screen.Size());
+    std::vector<std::pair<const Texture*, std::size_t>> batches;
     for (const Batcher::Batch& batch : batcher.GetBatches())
-        batches.emplace_back(batch.texture, batch.opaque, batch.count);
-    using testing::FieldsAre;
-    EXPECT_THAT(batches, ElementsAre(FieldsAre(&solid, true, 1), FieldsAre(&a, false, 2), FieldsAre(&b, false, 2),
-                                     FieldsAre(&a, false, 1)));
+        batches.emplace_back(batch.texture, batch.count);
+    using testing::Pair;
+    EXPECT_THAT(batches, ElementsAre(Pair(&a, 2), Pair(&b, 2), Pair(&a, 1)));
 }
 
 TEST_F(RenderTest, OutlinesLieUnderAllFillsAndSurviveAFullAtlas) {

@@ -23,16 +23,17 @@ void Write(SDL_Texture& texture, int top, const Bitmap& rows) {
     SDL_UpdateTexture(&texture, &area, rows.pixels.data(), PitchOf(rows));
 }
 
-SDL_BlendMode BlendOf(const Batcher::Batch& batch) {
-    if (batch.opaque)
+SDL_BlendMode ToSdl(BlendMode blend) {
+    if (blend == BlendMode::Opaque)
         return SDL_BLENDMODE_NONE;
-    return batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
 } // namespace
 
 Presenter::Presenter(SDL_Window& window, PageLoader& loader, const Sprite* icon)
-    : m_Window(window), m_Loader(loader), m_Icon(icon), m_Renderer(SDL_CreateRenderer(&window, -1, 0)) {
+    : m_Window(window), m_Loader(loader), m_Icon(icon),
+      m_Renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE)) {
     if (!m_Renderer)
         ThrowSdlError("draw in the window");
 
@@ -60,21 +61,40 @@ void Presenter::Present(const DrawList& list) {
         Upload(std::move(*loaded));
     UploadGlyphs();
 
-    m_Batcher.Build(list, Screen::Get().GetSize(), [this](const Texture& texture, const Rect& area) {
-        return CopyOf(texture).opacity.IsOpaque(area);
-    });
-
-    const Pixel background = list.GetBackground();
-    SDL_SetRenderDrawColor(m_Renderer.get(), background.r, background.g, background.b, background.a);
-    SDL_RenderClear(m_Renderer.get());
-    for (const Batcher::Batch& batch : m_Batcher.GetBatches())
-        Draw(batch);
+    FitPicture();
+    SDL_SetRenderTarget(m_Renderer.get(), m_Picture.get());
+    Repaint(list);
+    SDL_SetRenderTarget(m_Renderer.get(), nullptr);
+    SDL_RenderCopy(m_Renderer.get(), m_Picture.get(), nullptr, nullptr);
     SDL_RenderPresent(m_Renderer.get());
 }
 
-SdlPointer<SDL_Texture> Presenter::MakeTexture(int width, int height) const {
-    SdlPointer<SDL_Texture> texture(
-        SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+void Presenter::FitPicture() {
+    if (const Vec2 size = Screen::Get().GetSize(); std::exchange(m_PictureSize, size) != size) {
+        m_Picture = MakeTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
+        SDL_SetTextureBlendMode(m_Picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_Picture.get(), SDL_ScaleModeNearest);
+    }
+}
+
+void Presenter::Repaint(const DrawList& list) {
+    m_Repainter.Plan(list, m_PictureSize,
+                     [this](const Texture& texture, const Rect& area) { return CopyOf(texture).opacity.Of(area); });
+
+    const Pixel background = list.GetBackground();
+    SDL_SetRenderDrawColor(m_Renderer.get(), background.r, background.g, background.b, background.a);
+    for (const Rect& area : m_Repainter.GetBareAreas()) {
+        const SDL_FRect box{area.min.x, area.min.y, area.Size().x, area.Size().y};
+        SDL_RenderFillRectF(m_Renderer.get(), &box);
+    }
+
+    m_Batcher.Build(m_Repainter.GetQuads(), m_PictureSize);
+    for (const Batcher::Batch& batch : m_Batcher.GetBatches())
+        Draw(batch);
+}
+
+SdlPointer<SDL_Texture> Presenter::MakeTexture(int width, int height, int access) const {
+    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
     if (!texture)
         ThrowSdlError("make a texture");
     return texture;
@@ -83,10 +103,11 @@ SdlPointer<SDL_Texture> Presenter::MakeTexture(int width, int height) const {
 void Presenter::Upload(PageLoader::Loaded loaded) {
     const Bitmap& bitmap = loaded.bitmap;
     Copy& copy = m_Copies[loaded.page];
-    copy = {MakeTexture(bitmap.width, bitmap.height),
+    copy = {MakeTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC),
             {static_cast<float>(bitmap.width * loaded.reduction), static_cast<float>(bitmap.height * loaded.reduction)},
             std::move(loaded.opacity)};
     Write(*copy.texture, 0, bitmap);
+    m_Repainter.Forget();
     if (m_Icon && m_Icon->texture == loaded.page)
         SetIcon(loaded);
 }
@@ -98,8 +119,12 @@ void Presenter::UploadGlyphs() {
         return;
     Copy& copy = m_Copies[&atlas];
     if (const auto side = static_cast<float>(atlas.GetSide()); copy.size.x != side)
-        copy = {MakeTexture(atlas.GetSide(), atlas.GetSide()), {side, side}};
+        copy = {MakeTexture(atlas.GetSide(), atlas.GetSide(), SDL_TEXTUREACCESS_STATIC), {side, side}};
     Write(*copy.texture, changes.top, changes.bitmap);
+
+    // Only an atlas that has started again from the top can have new glyphs in the places of old ones.
+    if (changes.top == 0)
+        m_Repainter.Forget();
 }
 
 void Presenter::SetIcon(PageLoader::Loaded& loaded) const {
@@ -128,7 +153,7 @@ void Presenter::Draw(const Batcher::Batch& batch) {
                                   {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
                                   {texel.x / copy.size.x, texel.y / copy.size.y}});
         }
-    SDL_SetTextureBlendMode(copy.texture.get(), BlendOf(batch));
+    SDL_SetTextureBlendMode(copy.texture.get(), ToSdl(batch.blend));
     SDL_RenderGeometry(m_Renderer.get(), copy.texture.get(), m_Vertices.data(), static_cast<int>(m_Vertices.size()),
                        nullptr, 0);
 }

@@ -2,27 +2,20 @@
 
 #include "platform/render/DrawList.h"
 
-#include <functional>
-
 namespace velmora {
 
-/// Makes a frame cheap to show without changing how it looks. It cuts away what large opaque quads hide, lets those be
-/// drawn without blending, and gathers quads of one texture wherever their order cannot be seen. This matters most
-/// where there is no graphics card and every pixel costs. It allocates nothing once warm.
+/// Gathers quads that are drawn alike wherever their order cannot be seen, so that a frame takes few calls to draw. It
+/// allocates nothing once warm.
 class Batcher {
 public:
     struct Batch {
         const Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
-        bool opaque = false;
         std::size_t first = 0;
         std::size_t count = 0;
     };
 
-    /// Whether an area of a texture, in its pixels, lets nothing show through.
-    using OpacityTest = std::function<bool(const Texture&, const Rect&)>;
-
-    void Build(const DrawList& list, Vec2 screenSize, const OpacityTest& isOpaque);
+    void Build(std::span<const Quad> quads, Vec2 screenSize);
 
     /// Back to front.
     std::span<const Batch> GetBatches() const { return m_Batches; }
@@ -34,18 +27,10 @@ private:
     static constexpr int kColumns = 54;
     static constexpr int kRows = 96;
 
-    struct Piece {
-        Quad quad;
-        bool opaque;
-        std::size_t batch = 0;
-    };
+    /// Counts the quad into a batch, and tells which.
+    std::uint32_t Assign(const Quad& quad, Vec2 screenSize);
 
-    void KeepUncovered(const Piece& piece, std::span<const Rect> covers);
-    void Assign(Piece& piece, Vec2 screenSize);
-
-    float m_LargeArea = 0;
-    std::vector<Rect> m_Covers;
-    std::vector<Piece> m_Pieces; ///< Front to back.
+    std::vector<std::uint32_t> m_Assigned;
     std::vector<Batch> m_Batches;
     std::vector<Quad> m_Quads;
 

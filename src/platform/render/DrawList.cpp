@@ -48,6 +48,15 @@ bool Quad::IsUpright() const {
            d.position.x == a.position.x;
 }
 
+// Worked out from the diagonals, which are sound even where two corners have come together.
+Transform Quad::ScreenToTexture() const {
+    const auto spanned = [this](Vec2 Vertex::*member) {
+        const auto& [a, b, c, d] = corners;
+        return Transform{c.*member - a.*member, d.*member - b.*member, a.*member};
+    };
+    return spanned(&Vertex::texel) * spanned(&Vertex::position).Inverse();
+}
+
 void Quad::Crop(const Rect& clip) {
     const Vertex first = corners[0];
     const Vertex opposite = corners[2];

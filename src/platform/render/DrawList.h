@@ -32,6 +32,8 @@ struct Quad {
     /// Whether it fills its bounds.
     bool IsUpright() const;
 
+    Transform ScreenToTexture() const;
+
     /// Keeps what lies inside `clip`. Only for a quad that is upright and overlaps it.
     void Crop(const Rect& clip);
 };

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-/// How a picture meets what is behind it: covering it by its alpha, or adding its light.
-enum class BlendMode { Alpha, Additive };
+/// How a picture meets what is behind it: covering it by its alpha, adding its light, or simply replacing it.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 /// A way of drawing. Materials belong to Assets and live as long as the engine.
 struct Material {

@@ -72,17 +72,8 @@ std::pair<float, float> SpanAt(const Quad& quad, float y) {
     return left <= right ? std::pair(left, right) : std::pair(0.0f, 0.0f);
 }
 
-/// Worked out from the diagonals, which are sound even where two corners have come together.
-Transform ScreenToTexture(const Quad& quad) {
-    const auto spanned = [&quad](Vec2 Vertex::*member) {
-        const auto& [a, b, c, d] = quad.corners;
-        return Transform{c.*member - a.*member, d.*member - b.*member, a.*member};
-    };
-    return spanned(&Vertex::texel) * spanned(&Vertex::position).Inverse();
-}
-
 void Fill(Bitmap& target, const Quad& quad, const Sampler& sampler) {
-    const Transform toTexture = ScreenToTexture(quad);
+    const Transform toTexture = quad.ScreenToTexture();
     const Color tint = ColorOf(quad.color);
     const Rect bounds = quad.GetBounds();
     for (int y = FirstPixel(bounds.min.y, target.height); y < FirstPixel(bounds.max.y, target.height); ++y) {
@@ -95,15 +86,19 @@ void Fill(Bitmap& target, const Quad& quad, const Sampler& sampler) {
 
 } // namespace
 
+void Paint(Bitmap& target, std::span<const Quad> quads) {
+    std::map<const Texture*, Sampler> samplers;
+    for (const Quad& quad : quads)
+        Fill(target, quad, samplers.try_emplace(quad.texture, *quad.texture).first->second);
+}
+
 Bitmap TakeScreenshot() {
     DrawList list;
     DrawFrame(list);
 
     const Vec2 size = Screen::Get().GetSize();
     Bitmap shot(static_cast<int>(size.x), static_cast<int>(size.y), list.GetBackground());
-    std::map<const Texture*, Sampler> samplers;
-    for (const Quad& quad : list.GetQuads())
-        Fill(shot, quad, samplers.try_emplace(quad.texture, *quad.texture).first->second);
+    Paint(shot, list.GetQuads());
     return shot;
 }
 
