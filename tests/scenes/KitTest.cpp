@@ -101,7 +101,7 @@ TEST_F(KitTest, ARecycledListMakesOnlyTheRowsThatFit) {
 
 TEST_F(KitTest, AWindowSwallowsTapsAndItsControlsWork) {
     const Node& popup = Show(Popup("Popup", Column{RadioGroup("Radio", Row{RadioButton("A"), RadioButton("B")}),
-                                                   SliderBar("Slider"), TextField("Field", "")}));
+                                                   SliderBar("Slider", 20), TextField("Field", "")}));
     EXPECT_EQ(Ui::Get().HitTest({10, 10}), nullptr);
     EXPECT_EQ(Ui::Get().HitTest(Canvas::ScreenRectOf(popup).min + Vec2{20, 20}), popup.Get<Widget>());
 

@@ -32,7 +32,7 @@ void Slider::LateUpdate() {
 void SliderGrip::OnDrag(Vec2 point, Vec2) {
     const Rect track = TrackOf(GetNode());
     if (IsInteractable())
-        GetNode().At<Slider>().SetValue((point.x - track.min.x) / track.Size().x);
+        GetNode().At<Slider>().SetValue(std::round((point.x - track.min.x) / track.Size().x * m_Steps) / m_Steps);
 }
 
 } // namespace velmora

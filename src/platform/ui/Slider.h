@@ -22,11 +22,17 @@ private:
     float m_Value = 0;
 };
 
+/// Moves the Slider of its node under the finger, in that many equal steps.
 class SliderGrip : public Control {
 public:
+    explicit SliderGrip(int steps) : m_Steps(static_cast<float>(steps)) {}
+
     void OnPress(Vec2 point) override { OnDrag(point, {}); }
     bool WantsDrag() const override { return true; }
     void OnDrag(Vec2 point, Vec2 moved) override;
+
+private:
+    float m_Steps;
 };
 
 } // namespace velmora

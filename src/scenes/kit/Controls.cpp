@@ -100,9 +100,9 @@ Blueprint SideButton(std::string name, std::string_view icon) {
         .Height(140);
 }
 
-Blueprint SliderBar(std::string name) {
+Blueprint SliderBar(std::string name, int steps) {
     return ProgressBar(std::move(name), "Green", {Icon("Handle", "Ui/RoundKnob", 80).Floating()})
-        .With<SliderGrip>()
+        .With<SliderGrip>(steps)
         .Margin({36, 0});
 }
 
@@ -121,7 +121,7 @@ Blueprint TextField(std::string name, std::string placeholder, Contents trailing
         .MinSize(0, theme::ButtonHeight);
 }
 
-Blueprint ScrollList(std::string name, Contents contents) {
+Blueprint ScrollList(std::string name, Contents contents, float gap) {
     const Blueprint scrollbar = Picture("Scrollbar", "Ui/Rounded", Image::Fit::Auto, theme::FaintInk.WithAlpha(0.55f))
                                     .Floating()
                                     .Aligned(Align::End, Align::Start)
@@ -129,7 +129,7 @@ Blueprint ScrollList(std::string name, Contents contents) {
                                     .Width(8)
                                     .Hidden();
     return Scroller(std::move(name), ScrollView::Axes::Vertical,
-                    Group("Content", std::move(contents)).Aligned(Align::Stretch, Align::Start))
+                    Group("Content", std::move(contents)).Gap(gap).Aligned(Align::Stretch, Align::Start))
         .Add(scrollbar);
 }
 

@@ -94,7 +94,8 @@ Blueprint RadioGroup(std::string name, Contents buttons);
 Blueprint SideBar(std::string name, Align side, Contents buttons);
 Blueprint SideButton(std::string name, std::string_view icon);
 
-Blueprint SliderBar(std::string name);
+/// A Slider that the player moves in that many steps.
+Blueprint SliderBar(std::string name, int steps);
 
 /// An InputField, with `trailing` (a button, say) at its right end.
 Blueprint TextField(std::string name, std::string placeholder, Contents trailing = {});
@@ -102,7 +103,7 @@ Blueprint TextField(std::string name, std::string placeholder, Contents trailing
 // Things that scroll. They take the room that is left in a column; elsewhere, give them a size.
 
 /// `contents` are the children of "Viewport/Content".
-Blueprint ScrollList(std::string name, Contents contents);
+Blueprint ScrollList(std::string name, Contents contents, float gap = theme::Gap);
 
 /// Pans on both axes over a "Viewport/Content" of that size.
 Blueprint ScrollArea(std::string name, Vec2 size, Contents contents);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/Blueprint.h"
+
+// The panels in which the player runs the farm's affairs.
+
+namespace velmora {
+
+Blueprint SettingPanel();
+
+} // namespace velmora
