@@ -34,6 +34,7 @@ std::vector<Blueprint> Panels() {
 std::vector<Blueprint> SideBars() {
     return {
         LeftBarLayout(),
+        RightBarLayout(),
     };
 }
 

@@ -6,7 +6,11 @@
 #include "scenes/MainScene.h"
 #include "scenes/field/FieldScene.h"
 #include "scenes/hud/Tutorial.h"
+#include "scenes/popups/BoostPopups.h"
+#include "scenes/popups/PositiveEnergyPopup.h"
 #include "scenes/startup/StartupScenes.h"
+#include "views/popups/DailyBoosts.h"
+#include "views/popups/TimedBoosts.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +22,11 @@ void AddPopup(ViewType type, std::function<Blueprint()> layout) {
 /// One line for each popup.
 void AddPopupTemplates() {
     AddPopup(ViewType::NoviceEndView, TutorialEndPopup);
+    AddPopup(ViewType::PositiveEnergyView, PositiveEnergyPopup);
+    for (const TimedBoost& boost : TimedBoosts())
+        AddPopup(boost.view, [&boost] { return TimedBoostPopup(boost); });
+    for (const DailyBoost& boost : DailyBoosts())
+        AddPopup(boost.view, [&boost] { return DailyBoostPopup(boost); });
 }
 
 } // namespace

@@ -10,6 +10,8 @@ VELMORA_ENUM(PositiveEnergyType, GC = 0, EXP, COUNT, CHESTPRO);
 /// The constants that belong to no other table, the medal's bonuses and the offline income.
 class OthersConfig {
 public:
+    static constexpr int kFirstMedalLevel = 5; ///< The player level that earns the medal.
+
     void Init() {}
 
     /// The medal's bonus: a factor for GC and EXP, else an amount to add. With `show`, as if it were unlocked.

@@ -8,9 +8,6 @@
 namespace velmora {
 namespace {
 
-/// In percent, for each boost of the candle that was bought.
-constexpr float kCandleBoost = 0.5f;
-
 void CountDraw(UnlockType counter) {
     Tables().m_AchievementConfig->SetUnlockTypeValue(counter, 1);
 }

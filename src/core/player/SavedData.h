@@ -31,6 +31,7 @@ struct BoostData {
 struct SavedData {
     static constexpr std::size_t kDiceFaces = 6;
     static constexpr std::size_t kEnergyDrinks = 5;
+    static constexpr float kCandleBoost = 0.5f; ///< The percent that each ad or gold-brick purchase adds.
 
     using AchievementTiers = OrderedMap<int, AchievementData>;
 

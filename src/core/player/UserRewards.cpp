@@ -18,7 +18,6 @@ namespace {
 /// Experience is kept to one decimal.
 constexpr double kExpParts = 10;
 
-constexpr int kFirstMedalLevel = 5;
 constexpr double kMostTalentPointsInOneReward = 10;
 
 int AnyGem() {
@@ -50,7 +49,7 @@ void UserControl::AddPlayerExp(double exp, Node* tr) {
 void UserControl::ReachLevel(int level, int talentPoints) {
     AddTalentPoint(talentPoints);
     m_SData->PlayerLevel = level;
-    if (level == kFirstMedalLevel)
+    if (level == OthersConfig::kFirstMedalLevel)
         ReceiveRewards(RewardType::PE, 0, 0, ADType::Empty, true);
     if (LeftBar* bar = FindBar(&BaseControl::GetLeftBarView))
         bar->Refresh();

@@ -1,13 +1,17 @@
 #include "scenes/hud/Bars.h"
 
+#include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Kit.h"
+#include "toolkit/behaviours/Turning.h"
 #include "views/hud/ButtonBarView.h"
 #include "views/hud/FloatingView.h"
 #include "views/hud/LeftBarView.h"
+#include "views/hud/RightBarView.h"
 #include "views/hud/TopBarView.h"
+#include "views/popups/TimedBoosts.h"
 
 namespace velmora {
 namespace {
@@ -74,6 +78,30 @@ Blueprint LeftButton(const std::string& feature) {
     return SideButton("Button" + feature, "Ui/Icons/" + feature);
 }
 
+/// A side button's disc, for a button that is its own picture and so can have no child behind that.
+class Disc : public Graphic {
+    void Draw(Painter& painter) const override { painter.Draw(*m_Sprite, Rect::Around({0, -4}, {116, 116})); }
+
+    const Sprite* m_Sprite = SpriteAt("Ui/RoundKnob");
+};
+
+/// With its margins it takes the same room as a button of the left bar, and the countdown stands where that has its
+/// label.
+Blueprint BoostButton(EffectType node) {
+    const Blueprint glow = Icon("EdgeGlow", "Ui/Halo", 164).With<AutoRotate>(-40.0f).Floating().At(0, -4);
+    const Blueprint countdown = Pill("S", {Label("Timer", theme::Badge.Colored(theme::Gold))})
+                                    .Padding({12, 0})
+                                    .MinSize(112, 44)
+                                    .Floating()
+                                    .At(0, -66);
+    return Group(NameOf(node), {glow, countdown, Label("Text", theme::Badge).Floating(), RedDot()})
+        .With<Button>()
+        .With<Disc>()
+        .With<Image>()
+        .Size(88)
+        .Margin({0, 10, 0, 42});
+}
+
 Blueprint Tab(const std::string& feature) {
     return Group("Button" + feature, Column{Picture("Checkmark", "Ui/Tab").Floating().Fill().Hidden(),
                                             Icon("Image", "Ui/Icons/" + feature, 108),
@@ -102,6 +130,13 @@ Blueprint LeftBarLayout() {
                    {LeftButton("Offline"), LeftButton("PositiveEnergy"), LeftButton("Energy"), LeftButton("Flower"),
                     LeftButton("Dice")})
         .With<LeftBarView>();
+}
+
+Blueprint RightBarLayout() {
+    Blueprint bar = SideBar("RightBarView", Align::End, {});
+    for (const TimedBoost& boost : TimedBoosts())
+        bar.Add(BoostButton(boost.ability));
+    return bar.With<RightBarView>();
 }
 
 Blueprint BottomBarLayout() {

@@ -6,6 +6,7 @@ namespace velmora {
 
 Blueprint TopBarLayout();
 Blueprint LeftBarLayout();
+Blueprint RightBarLayout();
 Blueprint BottomBarLayout();
 Blueprint FlyingIconsLayout();
 
