@@ -26,6 +26,8 @@ public:
     void SetMoveSpeed();
     void SetAreaScale();
 
+    float GetMoveSpeed() const { return m_MoveSpeed; }
+
     /// Only whole units count, so the robot faces the player on short walks.
     static int GetDirection(Vec2 start, Vec2 end);
 

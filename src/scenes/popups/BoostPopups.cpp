@@ -111,8 +111,9 @@ Blueprint DailyBoostPopup(const DailyBoost& boost) {
             .Gap(2)
             .MinSize(0, 140)
             .Grow();
-    return Popup(NameOf(boost.view), Column{TalentCard(), Cells(boost), Label("Desc", theme::Small).Margin({16, 0}),
-                                            Buttons("免费").Add(redraw)})
+    return Popup(NameOf(boost.view),
+                 Column{TalentCard(), Cells(boost), Label("Desc", theme::Body.Sized(Text::kMinSize)).Margin({16, 0}),
+                        Buttons("免费").Add(redraw)})
         .Gap(kSectionGap)
         .With<DailyBoostView>(boost);
 }

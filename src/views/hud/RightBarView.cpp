@@ -63,7 +63,7 @@ void RightBarView::RefreshGO(EffectType node, int endTime) {
     button.At("EdgeGlow").SetActive(remaining > 0);
     if (remaining <= 0)
         return;
-    button.At<Text>("S/Timer").SetText(Def::Lc()->GetText(TextType::MeiMiao, remaining));
+    button.At<Text>("S/Timer").SetText(Def::Lc()->GetText(TextType::MeiMiao, ToText(remaining)));
     if (!entry->endTimer.IsRunning())
         entry->endTimer = StartRoutine(AwaitEnd(node));
 }
