@@ -14,6 +14,7 @@ using namespace kit;
 
 constexpr float kSectionGap = 22;
 constexpr float kEmblemSize = 148;
+constexpr float kPrizeSize = 112;
 constexpr float kLevelWidth = 180;
 
 /// The ways to pay, side by side and equally wide.
@@ -48,13 +49,13 @@ Blueprint Cell(int number, const CellLooks& looks) {
     const Blueprint won =
         Group("EdgeGlow",
               {Picture("Gold", "Ui/Rounded", Image::Fit::Auto, Color::Hex(0xffe98f)).Fill(),
-               EdgeGlow().Named("Rim").Then([](Node& rim) { rim.SetActive(true); }),
+               Picture("Rim", "Ui/Glow").Fill().Margin(-14),
                Icon("Tick", "Textures/8/CheckGreen", 56).Floating().Aligned(Align::End, Align::Start).At(10, 14)})
             .Floating()
             .Fill()
             .Hidden();
     return Well(Format("Item{0}", number),
-                Column{won, Icon("Image", looks.icon, 112).With<GreyUnlessWon>(),
+                Column{won, Icon("Image", looks.icon, kPrizeSize).With<GreyUnlessWon>(),
                        Label("Name", theme::Heading.Sized(Text::kMinSize).Centred().Wrapping(false), looks.caption),
                        Tag("Num").Padding({14, 6})})
         .Padding({4, 16})

@@ -34,8 +34,9 @@ Blueprint Medal() {
 
 /// Something to do once a day.
 Blueprint Errand(std::string name, std::string_view icon, std::string title, Blueprint detail, Blueprint button) {
-    const Blueprint words = Group("Words", Column{Label("Name", theme::Heading, std::move(title)), std::move(detail)});
-    return Card(std::move(name), Row{Icon("Icon", icon, 112).Margin({14, 0, 22, 0}), Blueprint(words).Gap(0).Grow(),
+    const Blueprint words =
+        Group("Words", Column{Label("Name", theme::Heading, std::move(title)), std::move(detail)}).Gap(0).Grow();
+    return Card(std::move(name), Row{Icon("Icon", icon, 112).Margin({14, 0, 22, 0}), words,
                                      Group("Buttons", {button.Add(RedDot()).Width(240)})})
         .Padding({24, 14, 20, 20});
 }
