@@ -12,6 +12,7 @@
 #include "scenes/hud/PanelRoom.h"
 #include "scenes/hud/Tutorial.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/ActivityPanel.h"
 #include "scenes/panels/FarmPanels.h"
 #include "scenes/panels/GrowthPanels.h"
 #include "scenes/tips/Tips.h"
@@ -26,7 +27,7 @@ enum CanvasOrder { kHudOrder, kPopupOrder, kTipOrder };
 /// One line for each panel. Each is named after its ViewType, and fills the room between the bars.
 std::vector<Blueprint> Panels() {
     return {
-        MyTreePanel(), SettingPanel(), TalentPanel(), SkillPanel(), GemPanel(),
+        MyTreePanel(), SettingPanel(), TalentPanel(), SkillPanel(), GemPanel(), ActivityPanel(),
     };
 }
 

@@ -6,7 +6,9 @@
 #include "scenes/MainScene.h"
 #include "scenes/field/FieldScene.h"
 #include "scenes/hud/Tutorial.h"
+#include "scenes/minigame/CoinDropPopup.h"
 #include "scenes/popups/BoostPopups.h"
+#include "scenes/popups/MusicPopup.h"
 #include "scenes/popups/PositiveEnergyPopup.h"
 #include "scenes/startup/StartupScenes.h"
 #include "views/popups/DailyBoosts.h"
@@ -27,6 +29,8 @@ void AddPopupTemplates() {
         AddPopup(boost.view, [&boost] { return TimedBoostPopup(boost); });
     for (const DailyBoost& boost : DailyBoosts())
         AddPopup(boost.view, [&boost] { return DailyBoostPopup(boost); });
+    AddPopup(ViewType::GameBGMusicView, MusicPopup);
+    AddPopup(ViewType::GameGCMergeView, CoinDropPopup);
 }
 
 } // namespace

@@ -19,8 +19,9 @@ std::vector<Vec2> CornersOf(Vec2 size) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld(float unitsPerMetre)
-    : m_Solids(std::make_unique<Solids>(unitsPerMetre)), m_Triggers(std::make_unique<Triggers>(unitsPerMetre)) {}
+PhysicsWorld::PhysicsWorld(float unitsPerMetre, float gravity)
+    : m_Solids(std::make_unique<Solids>(unitsPerMetre, gravity)),
+      m_Triggers(std::make_unique<Triggers>(unitsPerMetre)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -19,9 +19,11 @@ class Triggers;
 /// one whose collider was switched off in between is dropped. A listener may change anything.
 class PhysicsWorld : public Component {
 public:
-    /// Gravity is 9.81 of the node's units a second squared, times each body's gravity scale. `unitsPerMetre` only
-    /// tells the solver what size things are: 1 on the field, about 100 on a canvas.
-    explicit PhysicsWorld(float unitsPerMetre = 1);
+    static constexpr float kStandardGravity = 9.81f;
+
+    /// `gravity` is in the node's units a second squared, and is multiplied by each body's gravity scale.
+    /// `unitsPerMetre` only tells the solver what size things are: 1 on the field, about 100 on a canvas.
+    explicit PhysicsWorld(float unitsPerMetre = 1, float gravity = kStandardGravity);
     ~PhysicsWorld() override;
 
 private:

@@ -11,7 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr float kGravity = 9.81f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -150,8 +149,8 @@ private:
     Transform m_OnBody;
 };
 
-Solids::Solids(float unitsPerMetre)
-    : m_UnitsPerMetre(unitsPerMetre), m_Solver(std::make_unique<Solver>(kGravity / unitsPerMetre)) {}
+Solids::Solids(float unitsPerMetre, float gravity)
+    : m_UnitsPerMetre(unitsPerMetre), m_Solver(std::make_unique<Solver>(gravity / unitsPerMetre)) {}
 
 Solids::~Solids() = default;
 

@@ -8,7 +8,7 @@ namespace velmora {
 /// a step, so nothing that the game does can reach it in the middle of one.
 class Solids {
 public:
-    explicit Solids(float unitsPerMetre);
+    Solids(float unitsPerMetre, float gravity);
     ~Solids();
 
     /// `space` is the world's node.

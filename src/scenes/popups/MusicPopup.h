@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Blueprint.h"
+
+namespace velmora {
+
+/// The picker of the background track.
+Blueprint MusicPopup();
+
+} // namespace velmora
