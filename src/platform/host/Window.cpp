@@ -2,10 +2,12 @@
 
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/host/Heap.h"
 #include "platform/host/InputFeed.h"
 #include "platform/host/Presenter.h"
 #include "platform/render/Frame.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Stage.h"
 #include "platform/system/Application.h"
 #include "platform/system/Clock.h"
 
@@ -88,6 +90,7 @@ SdlPointer<SDL_Window> OpenWindow(const std::string& title) {
 
 /// It works while the window opens, for the size that the window is most likely to get.
 PageLoader StartLoading() {
+    heap::KeepFreedMemory();
     PageLoader loader;
     loader.Prepare(kUsualHeight / Screen::kMinCanvasHeight);
     return loader;
@@ -137,6 +140,7 @@ void Window::RunFrame(double elapsed) {
         return;
     }
     FitScreen();
+    FollowScene();
     m_Engine.RunFrame(elapsed);
     m_Parts->input.FollowFocus();
     if (m_Minimised || m_Engine.HasQuit())
@@ -169,6 +173,14 @@ void Window::FitScreen() {
     SDL_GetWindowSize(m_Parts->window.get(), &points, nullptr);
     m_Parts->input.SetPixelsPerPoint(pixels.x / std::max(points, 1));
     Screen::Get().Resize(pixels);
+}
+
+// Right after a scene has loaded, nobody minds a slow frame.
+void Window::FollowScene() {
+    if (const std::string& name = Stage::Get().GetSceneName(); name != m_SceneName) {
+        m_SceneName = name;
+        heap::WarmUp();
+    }
 }
 
 bool Window::IsSuspended() const {

@@ -31,10 +31,12 @@ private:
 
     void TakeEvents();
     void FitScreen();
+    void FollowScene();
     bool IsSuspended() const;
 
     Engine& m_Engine;
     std::unique_ptr<Parts> m_Parts;
+    std::string m_SceneName;
     double m_LastFrameTime = 0;
     bool m_Minimised = false;
 };
