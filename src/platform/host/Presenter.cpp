@@ -55,9 +55,10 @@ void Presenter::SetVSync(bool enabled) {
 }
 
 void Presenter::Present(const DrawList& list) {
-    // Pages that this frame does not need are taken too, so that opening a panel never waits for one.
+    // Pages that this frame does not need are taken too, so that opening a panel never waits for one; but only one at
+    // a time, so that no frame waits for them all.
     m_Loader.Prepare(Screen::Get().GetScale());
-    while (std::optional<PageLoader::Loaded> loaded = m_Loader.TakeReady())
+    if (std::optional<PageLoader::Loaded> loaded = m_Loader.TakeReady())
         Upload(std::move(*loaded));
     UploadGlyphs();
 
