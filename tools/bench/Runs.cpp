@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kHour = 3600;
 constexpr double kSecondsBetweenTouches = 2;
+constexpr int kDrags = 20;
 
 /// By then the field is as full as it gets.
 constexpr double kWarmUpSeconds = 30;
@@ -37,6 +38,14 @@ void Farm(Harness& game, double seconds) {
         game.TakeSounds();
         game.TakeErrors();
     }
+}
+
+/// To and fro in the middle of the window. With the tree open, little of the last frame can be kept.
+void DragAbout(Harness& game) {
+    Vec2 from{kWindowWidth * 0.4f, kWindowHeight * 0.4f};
+    Vec2 to{kWindowWidth * 0.6f, kWindowHeight * 0.55f};
+    for (int drag = 0; drag < kDrags; ++drag, std::swap(from, to))
+        game.Drag(from, to);
 }
 
 /// Shows the harness's frames in a window and times them.
@@ -109,8 +118,10 @@ void RunInWindow(const std::string& folder) {
             open(view, [view] { BaseControl::Instance->Show(view); });
         else
             open(view, [view] { UIControl::Instance->ShowView(view, true); });
-        if (view == ViewType::MyTreeView)
+        if (view == ViewType::MyTreeView) {
             Tell("tree", window.Time("tree", [&] { game.Wait(kTimedSeconds); }));
+            Tell("dragged", window.Time("dragged", [&] { DragAbout(game); }));
+        }
     }
     Tell("peak", Memory("VmHWM:"));
 }

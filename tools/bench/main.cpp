@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 using Figures = std::map<std::string, double>;
 
 constexpr int kStarts = 9;
+constexpr int kWindowRuns = 5;
 
 const std::map<std::string, void (*)(const std::string&)> kRuns = {
     {"prepare", Prepare}, {"start", RunToFirstFrame}, {"window", RunInWindow}, {"hours", RunForHours}};
@@ -48,6 +50,22 @@ Figures Launch(const std::string& program, const std::string& run, const fs::pat
     return figures;
 }
 
+/// Does the same run in the bare program and in the game by turns, so that both meet the same load on the machine, and
+/// gives the median of each figure: the bare program's, then the game's.
+std::array<Figures, 2> Compare(const std::string& run, int times, const fs::path& folder) {
+    const std::array programs{"velmora-bench-bare", "velmora-bench"};
+    std::array<std::map<std::string, std::vector<double>>, 2> samples;
+    for (int turn = 0; turn < 2 * times; ++turn)
+        for (const auto& [name, value] : Launch(programs[turn % 2], run, folder))
+            samples[turn % 2][name].push_back(value);
+
+    std::array<Figures, 2> medians;
+    for (std::size_t i = 0; i < medians.size(); ++i)
+        for (const auto& [name, values] : samples[i])
+            medians[i][name] = Median(values);
+    return medians;
+}
+
 void Report(std::string_view figure, const std::string& measured, std::string_view goal, bool reached) {
     fmt::print("{:<28}{:<44}{:<18}{}\n", figure, measured, goal, reached ? "reached" : "MISSED");
 }
@@ -58,20 +76,15 @@ void ReportRatio(std::string_view figure, double game, double bare, double limit
 }
 
 void MeasureStart(const fs::path& folder) {
-    std::vector<double> game;
-    std::vector<double> bare;
-    for (int i = 0; i < kStarts; ++i) {
-        bare.push_back(Launch("velmora-bench-bare", "start", folder).at("shown"));
-        game.push_back(Launch("velmora-bench", "start", folder).at("shown"));
-    }
-    ReportRatio("start to first frame", Median(game), Median(bare), 2);
+    const auto [bare, game] = Compare("start", kStarts, folder);
+    ReportRatio("start to first frame", game.at("shown"), bare.at("shown"), 2);
 }
 
 void MeasureFrames(const fs::path& folder) {
-    const Figures bare = Launch("velmora-bench-bare", "window", folder);
-    const Figures game = Launch("velmora-bench", "window", folder);
+    const auto [bare, game] = Compare("window", kWindowRuns, folder);
     ReportRatio("median frame, field", game.at("field"), bare.at("frame"), 1.3);
     ReportRatio("median frame, full tree", game.at("tree"), bare.at("frame"), 1.3);
+    ReportRatio("median frame, tree dragged", game.at("dragged"), bare.at("frame"), 1.3);
 
     const double more = game.at("peak") - bare.at("peak");
     Report("peak memory",
