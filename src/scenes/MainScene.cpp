@@ -24,10 +24,11 @@ using namespace kit;
 
 enum CanvasOrder { kHudOrder, kPopupOrder, kTipOrder };
 
-/// One line for each panel. Each is named after its ViewType, and fills the room between the bars.
+/// Each is named after its ViewType, and fills the room between the bars.
 std::vector<Blueprint> Panels() {
     return {
-        MyTreePanel(), SettingPanel(), TalentPanel(), SkillPanel(), GemPanel(), ActivityPanel(),
+        MyTreePanel(), SettingPanel(), AchievementPanel(), TalentPanel(),
+        SkillPanel(),  GemPanel(),     CollectPanel(),     ActivityPanel(),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/player/ADType.h"
+#include "platform/scene/Node.h"
 #include "toolkit/Callbacks.h"
 
 #include <memory>
@@ -23,5 +24,14 @@ public:
     /// An outcome that was given to UserControl::SDKCallbackAD, now that the game can act on it.
     virtual void CallbackAD(bool isSdkSuccess, RewardADType rewardType) = 0;
 };
+
+/// Hands a video's answer to a view, unless the view is gone by then: the ad manager outlives every scene.
+template <class View>
+AdStatusHandler AnswerTo(View& view, void (View::*answer)(CallbackType, ADType, int)) {
+    return [&view, answer, node = NodeRef(&view.GetNode())](CallbackType callbackType, ADType adType, int val) {
+        if (node)
+            (view.*answer)(callbackType, adType, val);
+    };
+}
 
 } // namespace velmora

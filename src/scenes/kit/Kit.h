@@ -55,6 +55,9 @@ Blueprint Pill(std::string name, Contents contents);
 /// A pill with a "Text", such as a level.
 Blueprint Tag(std::string name);
 
+/// A "Text" between two rules, over a section of a list.
+Blueprint SectionHeading(std::string name, std::string text, Color color);
+
 /// An "Image" and a "Text", side by side or one over the other.
 Blueprint Amount(std::string name, std::string_view icon, const TextStyle& style = theme::Number);
 Blueprint IconWithCaption(std::string name, std::string_view icon = {}, std::string caption = {});

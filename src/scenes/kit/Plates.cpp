@@ -69,6 +69,13 @@ Blueprint Tag(std::string name) {
     return Pill(std::move(name), {Label("Text", theme::Badge)}).Aligned(Align::Centre, Align::Centre);
 }
 
+Blueprint SectionHeading(std::string name, std::string text, Color color) {
+    const Blueprint rule =
+        Picture("Rule", "Ui/White", Image::Fit::Stretch, theme::FaintInk.WithAlpha(0.3f)).Height(4).Grow();
+    const Blueprint label = Label("Text", theme::Action.Sized(36).Colored(color), std::move(text));
+    return Group(std::move(name), Row{rule, label, rule}).Margin({24, 2, 24, -4});
+}
+
 Blueprint Amount(std::string name, std::string_view icon, const TextStyle& style) {
     return Group(std::move(name), Row{Icon("Image", icon, style.size * 1.4f), Label("Text", style)}).Gap(8);
 }

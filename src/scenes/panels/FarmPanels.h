@@ -7,5 +7,7 @@
 namespace velmora {
 
 Blueprint SettingPanel();
+Blueprint AchievementPanel();
+Blueprint CollectPanel();
 
 } // namespace velmora

@@ -23,14 +23,6 @@ constexpr Quality kQualities[] = {{GemQuality::Ordinary, "普通宝石", Color::
                                   {GemQuality::Prestige, "珍稀宝石", Color::Hex(0xd3bdfa)},
                                   {GemQuality::Mythology, "传说宝石", Color::Hex(0xffc877)}};
 
-Blueprint Heading(const Quality& quality) {
-    const Blueprint rule =
-        Picture("Rule", "Ui/White", Image::Fit::Stretch, theme::FaintInk.WithAlpha(0.3f)).Height(4).Grow();
-    return Group(NameOf(quality.quality),
-                 Row{rule, Label("Text", theme::Action.Sized(36).Colored(quality.color), quality.name), rule})
-        .Margin({24, 2, 24, -4});
-}
-
 Blueprint GemRow(int id, Color setting) {
     const Blueprint gem = Icon("Image", {}, kSettingSize - 2 * kGemInset).Margin(kGemInset);
     const Blueprint name = Label("Text", theme::Heading).Aligned(Align::Start, Align::Start);
@@ -51,7 +43,7 @@ Blueprint GemRow(int id, Color setting) {
 Blueprint GemPanel() {
     Column rows{};
     for (const Quality& quality : kQualities) {
-        rows.children.push_back(Heading(quality));
+        rows.children.push_back(SectionHeading(NameOf(quality.quality), quality.name, quality.color));
         for (const auto& [id, gem] : Tables().m_GemConfig->GetInfos())
             if (gem.gemQuality == quality.quality)
                 rows.children.push_back(GemRow(id, quality.color));

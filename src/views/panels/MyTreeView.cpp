@@ -217,7 +217,8 @@ void MyTreeView::ButtonBuy(EffectType effectType) {
     else if (!CheckNeedID(*rows.info))
         Alert(kLocked);
     else if (rows.step->lvUpType == LvUpType::AD)
-        Player().GetAdsManager()->ShowAD(ADType::AD_MyTree, MakeCallBack(), rows.info->Id);
+        Player().GetAdsManager()->ShowAD(ADType::AD_MyTree, AnswerTo(*this, &MyTreeView::ButtonCallBack),
+                                         rows.info->Id);
     else if (Player().ReduceGC(rows.step->GetBuyCoin()))
         ButtonCallBack(CallbackType::Confirm, ADType::Empty, rows.info->Id);
 }
@@ -226,8 +227,9 @@ void MyTreeView::ButtonCallBack(CallbackType callbackType, ADType, int id) {
     const auto node = static_cast<EffectType>(id);
     if (callbackType == CallbackType::Cancel) {
         const double bricks = RowsOf(node).step->GetBuyCoin();
-        TipsControl::Instance->ShowConfirmAD(Def::Lc()->GetText(TextType::VMText35, bricks), MakeCallBack(),
-                                             ADType::AD_MyTree, id, std::trunc(bricks));
+        TipsControl::Instance->ShowConfirmAD(Def::Lc()->GetText(TextType::VMText35, bricks),
+                                             AnswerTo(*this, &MyTreeView::ButtonCallBack), ADType::AD_MyTree, id,
+                                             std::trunc(bricks));
         return;
     }
     Player().AddMyTree(node, 1);
@@ -237,11 +239,4 @@ void MyTreeView::ButtonCallBack(CallbackType callbackType, ADType, int id) {
 }
 
 // The ad manager outlives the scene, and may answer when the panel is gone.
-AdStatusHandler MyTreeView::MakeCallBack() {
-    return [this, panel = NodeRef(&GetNode())](CallbackType callbackType, ADType adType, int id) {
-        if (panel)
-            ButtonCallBack(callbackType, adType, id);
-    };
-}
-
 } // namespace velmora

@@ -46,7 +46,6 @@ private:
 
     void ShowPrice(const MyTreeLevelInfo& step);
     void ShowBuyButton(const std::string& face, const std::string& currency, const std::string& text);
-    AdStatusHandler MakeCallBack();
 
     ScrollView* m_ScrollView = nullptr;
     Node* m_Item = nullptr;
