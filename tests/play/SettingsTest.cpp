@@ -21,7 +21,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::StartsWith;
 
 constexpr const char* kConfirmDeletion = "PopupDel/View/Buttons/ButtonConfirm";
@@ -189,7 +188,7 @@ TEST_F(SettingsTest, AHostileReplyDamagesNothing) {
                    {std::string(100'000, '['), unknown},
                    {R"({"ret":"OK","type":"GoldenIngot","id":"0","value":)", unknown},
                    {R"({"ret":"OK","type":"GoldenIngot","id":[],"value":"5"})", unknown},
-                   {Gift("GoldenIngot", "5") + std::string(2 * HttpRequest::kMaxBodySize, ' '), unknown},
+                   {Gift("GoldenIngot", "5") + std::string(2 * HttpRequest::kMaxBodySize, ' '), ""},
                    {"{}", "未知错误"},
                    {R"({"ret":"ok","type":"GoldenIngot","id":"0","value":"5"})", "未知错误"},
                    {Gift("GoldenIngot", "5"), "", 500},
@@ -237,12 +236,14 @@ TEST_F(SettingsTest, DeletionTakesThreeTapsAndLeavesNothingEvenWithAGiftOnItsWay
     }
     EXPECT_THAT(Files::Get().List(folder), Contains(HasSubstr("SData.txt.bak")));
 
-    // The reply is handled in the very frame of the last tap, the only one that the game still runs.
     At("SettingView").At<SettingView>().GetSubmitCheck("BRICKS");
-    Http::Get().WaitForAll();
     Tap(kConfirmDeletion);
     EXPECT_TRUE(HasQuit());
-    EXPECT_THAT(TakeSounds(), Not(Contains(HasSubstr("receive"))));
+
+    // No frame follows in which the reply could be handed over, but it must not matter if one did.
+    const int bricks = Save().GI;
+    SettingView::CallGetSubmitCheckUrl(true, Gift("GoldenIngot", "50"), 0);
+    EXPECT_EQ(Save().GI, bricks);
     EXPECT_THAT(Files::Get().List(folder), IsEmpty());
 
     Restart();

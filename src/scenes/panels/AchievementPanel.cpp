@@ -65,12 +65,13 @@ Blueprint StatisticLine() {
         .Hidden();
 }
 
+/// It keeps the first row's buttons below the toasts that claiming brings.
 Blueprint ClaimedCount() {
     return Picture("Num", "Ui/Pill")
         .With<Text>(theme::Number)
         .Add(Icon("Image", "Ui/Icons/Trophy", 76).Floating().Aligned(Align::Start, Align::Centre).At(-36, 2))
         .Size(220, 56)
-        .Margin({0, -4, 0, 2})
+        .Margin({0, 0, 0, 6})
         .Aligned(Align::Centre, Align::Centre);
 }
 
