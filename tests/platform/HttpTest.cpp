@@ -43,6 +43,15 @@ TEST_F(HttpTest, NoAnswerIsAConnectionError) {
     EXPECT_EQ(Fetch(""), ConnectionError);
 }
 
+TEST_F(HttpTest, AServerThatNobodyVouchesForIsToldNothing) {
+    CannedServer server(CannedServer::Reply(200, "welcome"), CannedServer::Security::SelfSigned);
+    const HttpRequest request(server.GetUrl());
+    ASSERT_TRUE(Http::Get().WaitForAll());
+    EXPECT_EQ(request.GetResult(), ConnectionError);
+    EXPECT_THAT(request.GetError(), testing::HasSubstr("certificate"));
+    EXPECT_EQ(server.TakeRequest(), "");
+}
+
 TEST_F(HttpTest, FramesGoOnWhileItWaitsAndDestroyingItHangsUp) {
     CannedServer silent("");
     {

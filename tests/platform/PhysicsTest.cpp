@@ -102,6 +102,23 @@ TEST_F(PhysicsTest, ABodyIsCarriedWhereItIsToldAndStaysWhereItIsPut) {
     EXPECT_EQ(robot.GetPosition(), (Vec2{-5, 0}));
 }
 
+TEST_F(PhysicsTest, ABodyIsDrawnSmoothlyBetweenItsSteps) {
+    constexpr float kSpeed = 30;
+    constexpr double kFrameRate = 144; // Not a multiple of the steps' rate: some frames have no step, some one.
+    Node& ball =
+        m_World.Instantiate(Blueprint("ball").With<CircleCollider>(Kind::Solid, 1).With<Rigidbody>(BodyType::Dynamic));
+    auto& body = ball.At<Rigidbody>();
+    body.SetGravityScale(0);
+    body.SetVelocity({kSpeed, 0});
+    RunFrames(10, kFrameRate);
+
+    for (int frame = 0; frame < 50; ++frame) {
+        const float before = ball.GetPosition().x;
+        RunFrames(1, kFrameRate);
+        ASSERT_NEAR(ball.GetPosition().x - before, kSpeed / kFrameRate, 0.01) << frame;
+    }
+}
+
 TEST_F(PhysicsTest, ACoinBouncesAndMayBeSentHomeFromInsideAContact) {
     const std::vector<Vec2> corners{{-30, -30}, {30, -30}, {30, 30}, {-30, 30}};
     Node& board = Spawn(Blueprint("Board", {Blueprint("floor").With<BoxCollider>(Kind::Solid, Vec2{900, 40}),

@@ -131,10 +131,17 @@ TEST_F(SceneTest, TweensLoopAndEndWithTheirNode) {
     }
 }
 
-TEST(Ease, EveryCurveIsUnbroken) {
-    for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease)
+TEST(Ease, EveryCurveIsUnbrokenAndHasTheShapeOfItsName) {
+    // Halfway along each of the usual curves, in the order of Ease.
+    constexpr float kHalfway[] = {0.5f,     0.25f,    0.75f, 0.125f,     0.875f,    0.5f,     0.9375f,
+                                  0.96875f, 0.96875f, 0.5f,  1.0876975f, 0.765625f, 1.015625f};
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease) {
+        EXPECT_EQ(Evaluate(Ease(ease), 0), 0) << ease;
+        EXPECT_EQ(Evaluate(Ease(ease), 1), 1) << ease;
+        EXPECT_NEAR(Evaluate(Ease(ease), 0.5f), kHalfway[ease], 1e-5) << ease;
         for (int step = 0; step < 1000; ++step)
             ASSERT_NEAR(Evaluate(Ease(ease), step / 1000.0f), Evaluate(Ease(ease), (step + 1) / 1000.0f), 0.02) << ease;
+    }
 }
 
 } // namespace

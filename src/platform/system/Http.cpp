@@ -47,6 +47,8 @@ HttpRequest::HttpRequest(const std::string& url, std::chrono::milliseconds timeo
     const bool secure = strncasecmp(url.c_str(), "https:", 6) == 0;
     curl_easy_setopt(m_Transfer, CURLOPT_URL, url.c_str());
     curl_easy_setopt(m_Transfer, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(m_Transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_Transfer, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(m_Transfer, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_Transfer, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_Transfer, CURLOPT_NOPROXY, UnproxiedHosts().c_str());
