@@ -7,6 +7,8 @@
 #include "toolkit/ToolsManager.h"
 #include "views/minigame/GCCollisionEnter.h"
 
+#include <iostream>
+
 namespace velmora {
 namespace {
 
@@ -189,26 +191,49 @@ TEST_F(CoinDropTest, ACoinThatBalancesOnAPegIsNudgedOn) {
     EXPECT_LT(fall.seconds, 4);
 }
 
-// Each drop follows a fresh opening at once, as a script would play. The outer slots get about 12 % in the long run;
-// the bound leaves room for chance in so short a one.
-TEST_F(CoinDropTest, DropsAreShortSpreadOverAllSlotsAndPayWhereTheCoinIsSeenAtAnyFrameRate) {
-    constexpr int kDrops = 300;
+TEST_F(CoinDropTest, ACoinThatComesToRestInASlotIsPaidThereBeforeItsEleventhContact) {
+    OpenWith({{UT306, 3}});
+    Tap(kStart);
+    Node& coin = Coin().GetNode();
+    coin.SetWorldPosition(Slot(4).GetWorldPosition() + Vec2{0, 10});
+    coin.SetRotation(0);
+    coin.At<Rigidbody>().SetVelocity({});
+    const Fall fall = Watch();
+    EXPECT_EQ(fall.slot, 4);
+    EXPECT_LT(fall.seconds, 1) << "a coin lying still waits for nothing";
+    EXPECT_EQ(TextOf(kPlays), "每日1/5次");
+    EXPECT_DOUBLE_EQ(Save().GCMergeSum, 50 * Tables().m_UnitConfig->GetCropsCoin() * 4);
+}
+
+// Each drop follows a fresh opening at once, as a script would play. With one level of the slot bonus the outer slots
+// pay 3.5 and 3, so that every slot but the two fours tells its payout apart from the others'.
+TEST_F(CoinDropTest, AThousandDropsAreShortSpreadOverAllSlotsAndPayWhereTheCoinIsSeenAtAnyFrameRate) {
+    constexpr int kDrops = 1000;
     constexpr int kFrameRates[] = {30, 45, 60, 120};
-    OpenWith({{UT301, 1}});
+    OpenWith({{UT301, 1}, {UT306, 1}});
+    const double carrot = Tables().m_UnitConfig->GetCropsCoin();
     std::map<int, int> dropsIn;
+    double longest = 0;
     for (int drop = 0; drop < kDrops; ++drop) {
         Save().GCMergeCount = 0;
         Save().GCMergeSum = 0;
         Tap(kClose);
         Tap("GameGCMergeViewEntry");
-        const double carrot = Tables().m_UnitConfig->GetCropsCoin();
         const Fall fall = Play(1.0 / kFrameRates[drop % std::size(kFrameRates)]);
-        ASSERT_NE(fall.slot, 0);
-        ASSERT_DOUBLE_EQ(Save().GCMergeSum, (50 + fall.pegs) * carrot * std::stod(Multiplier(fall.slot)));
+        ASSERT_NE(fall.slot, 0) << "drop " << drop;
+        ASSERT_EQ(Save().GCMergeCount, 1) << "drop " << drop;
+        ASSERT_DOUBLE_EQ(Save().GCMergeSum, (50 + fall.pegs) * carrot * std::stod(Multiplier(fall.slot)))
+            << "drop " << drop << " seen in slot " << fall.slot;
         ++dropsIn[fall.slot];
+        longest = std::max(longest, fall.seconds);
     }
-    for (int slot = 1; slot <= 5; ++slot)
-        EXPECT_GE(dropsIn[slot], kDrops * 6 / 100) << "slot " << slot;
+
+    std::cout << "Of " << kDrops << " drops, the longest took " << longest << " s; from left to right the slots got";
+    for (int slot = 1; slot <= 5; ++slot) {
+        std::cout << ' ' << dropsIn[slot];
+        EXPECT_GE(dropsIn[slot], kDrops * 8 / 100) << "slot " << slot;
+    }
+    std::cout << ".\n";
 }
 
 } // namespace
