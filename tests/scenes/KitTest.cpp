@@ -87,6 +87,24 @@ TEST_F(KitTest, ADragScrollsWithInertiaAndNeverClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KitTest, AnAreaPansOnBothAxesAndAListOnlyAlongItsOwn) {
+    const Node& screen =
+        Show(Group("Screen", Row{ScrollArea("Area", {3000, 3000}, {}).Size(400, 400),
+                                 ScrollList("List", {Spacer().Grow(0).Size(3000, 3000)}).Size(400, 400)}));
+    for (const auto& [name, sideways] : {std::pair{"Area", 2.0f}, {"List", 0.0f}}) {
+        const ScrollView& view = screen.At<ScrollView>(name);
+        Drag(view.GetNode(), {-200, -100});
+        const Vec2 released = view.GetScroll();
+        EXPECT_GE(released.y, 100) << name;
+        EXPECT_NEAR(released.x, sideways * released.y, 1) << name;
+
+        // Flung to the left and up, it glides on that way.
+        RunSeconds(2);
+        EXPECT_GT(view.GetScroll().y, released.y + 50) << name;
+        EXPECT_NEAR(view.GetScroll().x, sideways * view.GetScroll().y, 1) << name;
+    }
+}
+
 TEST_F(KitTest, ARecycledListMakesOnlyTheRowsThatFit) {
     const Node& list = Show(RecycledRows("List", 184, Label("", theme::Body).With<NumberedRow>()).Size(600, 600));
     list.At<RecycledList>().SetTotalCount(1000);
