@@ -107,6 +107,7 @@ TEST_F(EconomyTest, TreeLevelsStayWithinTheirNode) {
 
     Saved().MyTreeDatas[UT305].l = 99;
     EXPECT_EQ(Player().GetMyTreeValue(UT305), 1);
+    EXPECT_EQ(Player().GetMyTreeValue(UT305, true), 1.5) << "the preview stops at the highest level";
     EXPECT_THAT(TakeErrors(), IsSupersetOf({"effectType:UT297,tmp:-1", "effectType:UT305,lv:99"}));
 }
 

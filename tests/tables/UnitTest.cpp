@@ -120,5 +120,21 @@ TEST_F(Units, OfflineTradeCountsTheDiceOnlyWithItsNode) {
     EXPECT_THAT(TakeErrors(), testing::Contains("lv:117"));
 }
 
+TEST_F(Units, TheMedalUnlocksItsBonusesOneLevelAtATime) {
+    const OthersConfig& others = *Tables().m_OthersConfig;
+    const auto bonuses = [&](bool show) {
+        return std::array{others.GetPositiveEnergyPro(PositiveEnergyType::GC, show),
+                          others.GetPositiveEnergyPro(PositiveEnergyType::EXP, show),
+                          others.GetPositiveEnergyPro(PositiveEnergyType::COUNT, show),
+                          others.GetPositiveEnergyPro(PositiveEnergyType::CHESTPRO, show)};
+    };
+    EXPECT_THAT(bonuses(false), testing::ElementsAre(1, 1, 0, 0));
+    EXPECT_THAT(bonuses(true), testing::ElementsAre(1.2, 1.2, 5, 500));
+    m_Player.figures.PositiveEnergyLv = 3;
+    EXPECT_THAT(bonuses(false), testing::ElementsAre(1.2, 1.2, 5, 0));
+    m_Player.figures.PositiveEnergyLv = 4;
+    EXPECT_THAT(bonuses(false), testing::ElementsAre(1.2, 1.2, 5, 500));
+}
+
 } // namespace
 } // namespace velmora

@@ -76,27 +76,31 @@ void CountStart(SavedData& record, int now, int today) {
 }
 
 // Only a draw stamps its day, so each of these comes round again until its talent is learned.
-void RenewDraws(SavedData& record, int today) {
-    if (record.FlowerDay != today) {
-        record.FlowerVal = 0;
-        record.FlowerAD = record.FlowerGI = record.FlowerGC = 0;
-        record.SetFlowerVal(ADType::GC, talents::kCandle);
-    }
-    if (record.DiceDay != today) {
-        record.DiceAD = record.DiceGI = 0;
-        std::ranges::fill(record.DiceVal, 0);
-        record.SetDiceVal(talents::kDice);
-    }
-    if (record.EnergyDay != today) {
-        record.EnergyAD = record.EnergyGI = 0;
-        std::ranges::fill(record.EnergyVal, 0);
-        record.SetEnergyVal(talents::kEnergyDrink);
-    }
+void RenewCandle(SavedData& record, int today) {
+    if (record.FlowerDay == today)
+        return;
+    record.FlowerVal = 0;
+    record.FlowerAD = record.FlowerGI = record.FlowerGC = 0;
+    record.SetFlowerVal(ADType::GC, talents::kCandle);
 }
 
-void RenewAllowances(SavedData& record, int today) {
-    if (Renew(record.GIDay, today))
-        record.GICount = 0;
+void RenewDice(SavedData& record, int today) {
+    if (record.DiceDay == today)
+        return;
+    record.DiceAD = record.DiceGI = 0;
+    std::ranges::fill(record.DiceVal, 0);
+    record.SetDiceVal(talents::kDice);
+}
+
+void RenewDrinks(SavedData& record, int today) {
+    if (record.EnergyDay == today)
+        return;
+    record.EnergyAD = record.EnergyGI = 0;
+    std::ranges::fill(record.EnergyVal, 0);
+    record.SetEnergyVal(talents::kEnergyDrink);
+}
+
+void RenewBoostsAndMiniGame(SavedData& record, int today) {
     for (BoostData& boost : record.Boosts)
         if (boost.Day != today)
             boost = {.Day = today};
@@ -113,8 +117,12 @@ void SavedData::CheckData() {
     const int today = ToolsManager::GetDay(now);
     CompleteEntries(*this);
     CountStart(*this, now, today);
-    RenewDraws(*this, today);
-    RenewAllowances(*this, today);
+    RenewCandle(*this, today);
+    RenewDice(*this, today);
+    if (Renew(GIDay, today))
+        GICount = 0;
+    RenewDrinks(*this, today);
+    RenewBoostsAndMiniGame(*this, today);
 }
 
 } // namespace velmora

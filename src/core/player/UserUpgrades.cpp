@@ -52,11 +52,12 @@ double UserControl::GetMyTreeValue(EffectType node, bool show) {
         return 0;
     }
 
+    // The preview is that of the next level, or of the highest for a level beyond it.
     const MyTreeLevelConfig& levels = *Tables().m_MyTreeLevelConfig;
     int lv = GetMyTreeLevel(node);
     const MyTreeLevelInfo* row = levels.GetMyTreeLevel(node, lv);
-    if (row && show) {
-        lv = std::min(lv + 1, levels.GetMaxLevel(node));
+    if (show) {
+        lv = std::min(CappedSum(lv, 1), levels.GetMaxLevel(node));
         row = levels.GetMyTreeLevel(node, lv);
     }
     if (row)
