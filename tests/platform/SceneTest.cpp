@@ -1,4 +1,5 @@
 #include "platform/scene/Tween.h"
+#include "platform/system/Application.h"
 #include "support/EngineTest.h"
 
 namespace velmora {
@@ -18,6 +19,9 @@ struct Witness : Component {
     void Update() override { Note("Update"); }
     void OnDisable() override { Note("Disable"); }
     void OnDestroy() override { Note("Destroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Note("Quit"); }
 
     Calls* calls;
 };
@@ -56,6 +60,28 @@ TEST_F(SceneTest, ComponentsWakeWhenFirstActiveAndGoAtTheEndOfTheFrame) {
     RunFrames();
     EXPECT_FALSE(child);
     EXPECT_THAT(calls, ElementsAre("B.Awake", "B.Enable", "A.Disable", "B.Disable", "A.Destroy", "B.Destroy"));
+}
+
+TEST_F(SceneTest, OnlyLiveComponentsHearOfEachChangeOfTheAppOnce) {
+    Calls calls;
+    Spawn(Blueprint("A", {Blueprint("B").With<Witness>(&calls).Hidden()}).With<Witness>(&calls));
+    RunFrames();
+    calls.clear();
+
+    for (const bool twice : {false, true}) {
+        m_Engine->SetPaused(twice);
+        m_Engine->SetPaused(true);
+        m_Engine->SetFocused(false);
+        m_Engine->SetFocused(false);
+        m_Engine->SetFocused(true);
+        m_Engine->SetPaused(false);
+    }
+    Application::Get().Quit();
+    RunFrames();
+    m_Engine->Quit();
+    RunFrames();
+    EXPECT_THAT(calls, ElementsAre("A.Pause", "A.Blur", "A.Focus", "A.Resume", "A.Pause", "A.Blur", "A.Focus",
+                                   "A.Resume", "A.Update", "A.Quit"));
 }
 
 TEST_F(SceneTest, LoadingASceneSparesOnlyKeptNodes) {
