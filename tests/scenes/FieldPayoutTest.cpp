@@ -118,7 +118,11 @@ TEST_F(FieldPayoutTest, AChestPaysHalfASecondLaterWhatItWasWorthWhenOpened) {
         RunSeconds(0.1);
         return Take();
     };
+    // Only the talent's chest brings experience before its node is learned.
     EXPECT_EQ(open(units::kTalentChest), Paid(250, 50));
+    EXPECT_EQ(open(units::kGoldChest), Paid(250, 0));
+    EXPECT_EQ(open(units::kChest), Paid(125, 0));
+    EXPECT_THAT(TakeErrors(), ElementsAre("AddPlayerExp:0", "AddPlayerExp:0"));
 
     for (const EffectType node : {UT029, UT030, UT041, UT043})
         Learn(node);
@@ -129,8 +133,9 @@ TEST_F(FieldPayoutTest, AChestPaysHalfASecondLaterWhatItWasWorthWhenOpened) {
     StartBoost(UT106);
     StartBoost(UT110);
     EXPECT_EQ(open(units::kGoldChest), Paid(605.22, 115.5)); // 55 × 5 × 1.048 × 2.1, and 55 × 2.1
-    EXPECT_EQ(Counted(UnlockType::A_6), 3);
-    EXPECT_EQ(Counted(UnlockType::A_8), 2);
+    EXPECT_EQ(Counted(UnlockType::A_6), 5);
+    EXPECT_EQ(Counted(UnlockType::A_7), 2);
+    EXPECT_EQ(Counted(UnlockType::A_8), 3);
 }
 
 TEST_F(FieldPayoutTest, ASackPaysByItsSize) {
@@ -166,14 +171,19 @@ TEST_F(FieldPayoutTest, SkillStonesAndGemsComeInTwosAndThreesWhileBoosted) {
 
 TEST_F(FieldPayoutTest, AGemInAGemMarkerPaysDoubleOrWithLuckTriple) {
     Learn(UT075);
+    Learn(UT126);
     Put(units::kGemMarker);
-    for (const auto& [roll, amount] : {std::pair{101, 2}, {100, 3}}) {
+    // The marker's luck is 100 in 10000, the boost's triple 1000.
+    for (const auto& [boosted, roll, amount] :
+         {std::tuple{false, 101, 2}, {false, 100, 3}, {true, 1000, 4}, {true, 101, 6}, {true, 100, 9}}) {
+        if (boosted)
+            StartBoost(UT123);
         m_Roll = roll;
         auto& gem = Put<UnitPickup>(gems::kRobotArea);
         RunSeconds(0.1);
         while (!gem.Atk(UnitType::Player)) {
         }
-        EXPECT_EQ(std::exchange(Save().GemDatas[gems::kRobotArea].l, 0), amount);
+        EXPECT_EQ(std::exchange(Save().GemDatas[gems::kRobotArea].l, 0), amount) << roll;
     }
 }
 

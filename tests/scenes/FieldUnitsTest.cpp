@@ -1,6 +1,7 @@
 #include "core/field/AtkControl.h"
 #include "core/field/UnitCropsControl.h"
 #include "core/field/pickups/UnitPickup.h"
+#include "core/field/pickups/UnitSkillStoneControl.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Input.h"
@@ -10,6 +11,7 @@ namespace velmora {
 namespace {
 
 using enum EffectType;
+using testing::ElementsAre;
 
 constexpr int kRow = BattleControl::kColumns;
 
@@ -27,6 +29,15 @@ protected:
             if (StageAt(cell) != 1)
                 ++rows[cell / kRow];
         return rows;
+    }
+
+    /// The children of a pickup, numbered from 1, that are showing.
+    static std::vector<int> LooksShown(const Node& pickup, int count) {
+        std::vector<int> shown;
+        for (int look = 1; look <= count; ++look)
+            if (pickup.At(std::to_string(look)).IsActive())
+                shown.push_back(look);
+        return shown;
     }
 
     static void Press(Vec2 world, int finger = 0) {
@@ -119,11 +130,14 @@ TEST_F(FieldUnitsTest, TheRobotsHarvestCallsCollectorsOfOneTierAndCountsThem) {
 }
 
 TEST_F(FieldUnitsTest, ACollectorHitsOnlyItsOwnCropAsOftenAsItsKindDoes) {
-    for (const auto& [id, stage] : {std::pair{units::kCollect1, 2},
-                                    {units::kCollect4, 2},
-                                    {units::kCollect5, 3},
-                                    {units::kCollect6, 0},
-                                    {units::kCollect8, 0}}) {
+    Save().GemDatas[gems::kFullCollect].l = 1;
+    for (const auto& [id, roll, stage] : {std::tuple{units::kCollect1, 10000, 2},
+                                          {units::kCollect1, 1, 0},
+                                          {units::kCollect4, 1, 2},
+                                          {units::kCollect5, 1, 3},
+                                          {units::kCollect6, 1, 0},
+                                          {units::kCollect8, 1, 0}}) {
+        m_Roll = roll;
         PlantAll();
         const UnitBase& collector = Put(id);
         RunSeconds(2.15);
@@ -182,6 +196,88 @@ TEST_F(FieldUnitsTest, AMachineWorksItsRowAndEachUpgradeReachesFurther) {
         EXPECT_EQ(rows.size(), level == 0 ? 1u : 3u);
         EXPECT_GT(rows[9] + rows[11], reachedBeside) << level;
         reachedBeside = rows[9] + rows[11];
+    }
+}
+
+TEST_F(FieldUnitsTest, EachMachineReachesAsFarAsTheRangeNodeOfItsType) {
+    constexpr std::tuple<EffectType, std::array<int, 2>, UnlockType> kTypes[] = {
+        {UT038, {units::kAutoSkill1, units::kAutoSkill10}, UnlockType::A_25},
+        {UT066, {units::kAutoSkill2, units::kAutoSkill20}, UnlockType::A_26},
+        {UT070, {units::kAutoSkill3, units::kAutoSkill30}, UnlockType::A_27},
+        {UT073, {units::kAutoSkill4, units::kAutoSkill40}, UnlockType::A_28}};
+    for (const auto& [range, machines, _] : kTypes) {
+        for (const auto& [node, others, __] : kTypes)
+            Learn(node, node == range ? 2 : 0);
+        for (const auto& [node, ids, ___] : kTypes)
+            for (const int id : ids)
+                EXPECT_FLOAT_EQ(Put(id).GetNode().GetScale().x, 0.1725f * (node == range ? 1.24f : 1)) << id;
+    }
+    for (const auto& [_, __, counter] : kTypes)
+        EXPECT_EQ(Counted(counter), 8);
+}
+
+TEST_F(FieldUnitsTest, SkillsTakeTheirSizeFromTheirLevelsAndCountEachSpawn) {
+    Save().SkillDatas[skills::kAbsorbArea].l = 5;
+    Save().SkillDatas[skills::kWateringArea].l = 2;
+    Save().SkillDatas[skills::kLightningArea].l = 1;
+    for (const auto& [id, scale, counter] : {std::tuple{skills::kAbsorb, 1.2f, UnlockType::A_40},
+                                             {skills::kWatering, 0.96f, UnlockType::A_41},
+                                             {skills::kLightning, 0.88f, UnlockType::A_42},
+                                             {skills::kWave, 1.0f, UnlockType::A_43}}) {
+        EXPECT_FLOAT_EQ(Put(id).GetNode().GetScale().x, scale) << id;
+        EXPECT_EQ(Counted(counter), 1) << id;
+    }
+}
+
+TEST_F(FieldUnitsTest, ZonesTakeTheirSizeAndTheirStayFromTheTree) {
+    for (const EffectType node : {UT017, UT105, UT307, UT303, UT051, UT235, UT236, UT101, UT218, UT102})
+        Learn(node);
+    for (const auto& [id, zone, scale, seconds] :
+         {std::tuple{units::kFrontAngel, "Statue1/Buff", 3.3f, 12.0},
+          {units::kSideAngel, "Statue2/Buff", 3.0f, 10.0},
+          {units::kCoinMarker, "Marker1/Buff", 3.88476f, 11.0}, // × 1.09 × 1.08
+          {units::kGemMarker, "Marker2/Buff", 4.485f, 11.0}}) {
+        const UnitBase& unit = Put(id);
+        EXPECT_FLOAT_EQ(unit.GetNode().At(zone).GetScale().x, scale) << id;
+        RunSeconds(seconds - 0.05);
+        EXPECT_TRUE(unit.IsLive()) << id;
+        RunSeconds(0.1);
+        EXPECT_FALSE(unit.IsLive()) << id;
+    }
+}
+
+TEST_F(FieldUnitsTest, ASkillStoneShowsOneToThreeStonesAndKeepsItsSixLooks) {
+    Learn(UT130); // Three with 1000 in 10000 while the boost runs.
+    for (const auto& [boosted, roll, look] : {std::tuple{false, 1, 2}, {true, 1000, 3}, {true, 999, 5}}) {
+        if (boosted)
+            StartBoost(UT127);
+        m_Roll = roll;
+        for (int spawn = 0; spawn < 6; ++spawn) {
+            const auto& stone = Put<UnitSkillStoneControl>(units::kSkillStone);
+            EXPECT_THAT(LooksShown(stone.GetNode(), 6), ElementsAre(look)) << roll;
+            EXPECT_EQ(stone.GetLooks().GetCount(), 6);
+        }
+    }
+}
+
+TEST_F(FieldUnitsTest, AGemCracksThroughThreeGroupsOfLooksFromWhereItsQualityBegins) {
+    static constexpr int kGroupStarts[] = {1, 5, 8, 11, 14, 17};
+    const auto groupShown = [](const Node& gem) {
+        std::vector<int> groups;
+        for (const int look : LooksShown(gem, 16))
+            groups.push_back(static_cast<int>(std::ranges::upper_bound(kGroupStarts, look) - kGroupStarts));
+        return groups;
+    };
+    for (const int quality : {0, 1}) {
+        Learn(UT064, quality);
+        for (int spawn = 0; spawn < 8; ++spawn) {
+            auto& gem = Put<UnitPickup>(gems::kRobotArea);
+            for (int stage = 1; stage <= 3; ++stage) {
+                EXPECT_THAT(groupShown(gem.GetNode()), ElementsAre(quality + stage)) << quality;
+                gem.Atk(UnitType::Player);
+            }
+            EXPECT_FALSE(gem.IsLive());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/field/FieldFormulas.h"
 #include "core/frame/Bars.h"
+#include "tables/SkillLevelConfig.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +26,8 @@ void UnitSkillStoneControl::InitControl() {
 }
 
 void UnitSkillStoneControl::AtkBySkill(int skillID) {
-    if (skill(skillID) >= roll())
+    const SkillLevelInfo* chance = Player().GetSkillLevelInfo(skillID);
+    if (chance && chance->val >= roll())
         Atk(UnitType::Empty);
 }
 

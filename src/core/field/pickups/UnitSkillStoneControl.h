@@ -9,8 +9,10 @@ namespace velmora {
 /// it pays.
 class UnitSkillStoneControl : public UnitPickup {
 public:
-    /// A skill's hit, which counts only with the chance of that attribute.
+    /// A skill's hit, which counts only with the chance of that attribute; never when its level has no row.
     void AtkBySkill(int skillID);
+
+    const Looks& GetLooks() const { return m_P1; }
 
 private:
     void Awake() override;
