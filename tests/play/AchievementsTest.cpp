@@ -4,6 +4,8 @@
 #include "tables/GameConfig.h"
 #include "tables/UnitConfig.h"
 #include "toolkit/ToolsManager.h"
+#include "views/hud/ButtonBarView.h"
+#include "views/panels/AchievementView.h"
 
 namespace velmora {
 namespace {
@@ -98,6 +100,22 @@ TEST_F(AchievementsTest, AVideoPaysTheFamilyThatWasPressedAlsoWhenItsRowHasBeenR
     EXPECT_EQ(Save().GI, 10 + 16);
     EXPECT_EQ(Player().GetAchievementDatasCount(), 43);
     EXPECT_EQ(NameOfRow(kLoginDays), "熟门熟路");
+}
+
+TEST_F(AchievementsTest, TheBottomBarsDotLightsWhileSomethingCanBeClaimed) {
+    Open([](SavedData&) {});
+    const std::string dot = "ButtonBarView/View/ButtonAchievement/RedDot";
+    AchievementView& view = At("AchievementView").At<AchievementView>();
+    At("ButtonBarView").At<ButtonBarView>().SetRedDot(FunType::ButtonAchievement, false);
+    view.CheckRedDot();
+    EXPECT_TRUE(IsVisible(dot));
+
+    for (auto& [family, tiers] : Save().AchievementDatas)
+        for (auto& [id, tier] : tiers)
+            tier.T = RewardType::E;
+    view.CheckRedDot();
+    EXPECT_FALSE(IsVisible(dot));
+    EXPECT_EQ(TextOf("AchievementView/View/Num"), "111/111");
 }
 
 TEST_F(AchievementsTest, EveryTierAndTheLargestFiguresFit) {
