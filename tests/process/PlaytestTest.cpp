@@ -83,6 +83,36 @@ TEST(PlaytestProgram, AnswersEachCommandWithOneLineOfJson) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST(PlaytestProgram, TypesAGiftCodeThatTheStandInServerRedeemsAndTellsOfTheLinksOpened) {
+    const TempFolder data;
+    Playtest driver(data.GetPath());
+    const auto text = [&](const std::string& path) {
+        return *driver.Ask("get " + path).Find("node")->Find("text")->AsString();
+    };
+    for (const char* command : {"save early", "tap ButtonSetting", "tap CDK/InputField", "type BRI", "type CKS"})
+        ASSERT_TRUE(driver.Ask(command).Find("ok")->AsBool()) << command;
+    EXPECT_EQ(text("CDK/InputField/Text"), "BRICKS");
+    const std::string bricks = text("TopGI/Text");
+    driver.Ask("tap CDK/InputField/ButtonCheck");
+    driver.Ask("wait 0.5");
+    EXPECT_EQ(std::stoi(text("TopGI/Text")), std::stoi(bricks) + 50);
+
+    driver.Ask("tap SettingView/View/ButtonX");
+    driver.Ask("tap ButtonPositiveEnergy");
+    driver.Ask("tap Image4/Buttons/Button3");
+    const auto urls = [&] {
+        const Json answer = driver.Ask("links");
+        std::vector<std::string> opened;
+        for (const Json& url : *answer.Find("urls")->AsArray())
+            opened.push_back(*url.AsString());
+        return opened;
+    };
+    EXPECT_THAT(urls(), ElementsAre(StartsWith("https://")));
+    EXPECT_THAT(urls(), IsEmpty());
+    driver.Ask("quit");
+    EXPECT_EQ(driver.Wait(), 0) << driver.GetErrors();
+}
+
 TEST(PlaytestProgram, DescribesANodeByWhatItIs) {
     const TempFolder data;
     Playtest driver(data.GetPath());
