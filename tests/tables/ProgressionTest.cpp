@@ -3,6 +3,7 @@
 #include "tables/MyTreeConfig.h"
 #include "tables/MyTreeLevelConfig.h"
 #include "tables/PlayerLevelConfig.h"
+#include "tables/SkillLevelConfig.h"
 #include "tables/TablesTest.h"
 
 namespace velmora {
@@ -41,6 +42,20 @@ TEST_F(GrowthTree, DescriptionsShowTheCurrentAndTheNextValue) {
     EXPECT_EQ(TreeNode(UT011).GetDescLvUp(), "卷心菜出现几率+0%<color=#FF0000>→(1%)</color>");
     EXPECT_THAT(TreeNode(UT015).GetDescLvUp(), testing::HasSubstr("。持续0<color=#FF0000>→(360)</color>秒"));
     EXPECT_THAT(TreeNode(UT306).GetDescEx(0), testing::EndsWith("绿+0.50倍。蓝+0倍。黄+0倍。"));
+}
+
+TEST_F(GrowthTree, APreviewStopsAtTheHighestLevel) {
+    m_Player.tree = {{UT001, 1}, {UT306, 3}};
+    EXPECT_EQ(TreeNode(UT001).GetDescEx(1), TreeNode(UT001).GetDescEx(0));
+    EXPECT_THAT(TreeNode(UT306).GetDescLvUp(),
+                testing::EndsWith("绿+0<color=#FF0000>→(0.50)</color>倍。蓝+0<color=#FF0000>→(0)</color>倍。"
+                                  "黄+0<color=#FF0000>→(0)</color>倍。"));
+
+    const SkillLevelConfig& skills = *Tables().m_SkillLevelConfig;
+    for (const auto& [id, highest] : {std::pair{90001, 1}, {90101, 6}, {90102, 5}, {90105, 3}, {90205, 3}, {90005, 0}})
+        EXPECT_EQ(skills.GetMaxLevel(id), highest) << id;
+    EXPECT_EQ(skills.GetSkillLevel(90101, 7), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("找不到技能ID: 90005", "技能ID: 90101 找不到对应的等级: 7"));
 }
 
 TEST_F(GrowthTree, TheTalentDiscountsCoinsButNotGoldBricks) {
