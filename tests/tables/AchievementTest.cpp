@@ -42,6 +42,7 @@ TEST_F(Achievements, StatisticsShowLiveFigures) {
     EXPECT_EQ(m_Table.GetAchievementInfosByID(A_44, 210044)->GetDescEx2(), "累计游戏时长 01分01秒");
     EXPECT_EQ(m_Table.GetAchievementInfosByID(A_45, 210045)->GetDescEx2(), "每日金砖获得数量： 7/20");
     EXPECT_EQ(m_Table.GetUnlockTypeValue(A_45), 0);
+    EXPECT_TRUE(m_Table.SwitchUnlockType(Empty, 1e300));
     EXPECT_EQ(m_Table.GetUnlockTypeValue(A_22), 15);
     for (int type = static_cast<int>(A_Start) + 1; type < static_cast<int>(A_End); ++type)
         EXPECT_NE(m_Table.GetAchievementInfos(UnlockType{type}), nullptr);

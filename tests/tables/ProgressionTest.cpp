@@ -101,11 +101,13 @@ TEST_F(Progression, LevelsGetHarderAndEveryFifthIsAHurdle) {
 }
 
 TEST_F(Progression, GemsLevelMoreSlowlyBeyondAThousand) {
-    for (const auto& [count, lv] : {std::pair{1000, 1000}, {1009, 1000}, {1010, 1001}, {4000, 1300}})
+    for (const auto& [count, lv] :
+         {std::pair{0, 0}, {1000, 1000}, {1009, 1000}, {1010, 1001}, {1999, 1099}, {2000, 1100}, {4000, 1300}})
         EXPECT_EQ(GemData{count}.GetLv(), lv);
     const GemInfo& gold = *Tables().m_GemConfig->GetInfos(gems::kCarrotValue);
     EXPECT_NEAR(gold.GetVal(1200), 1.7199999839, 1e-10);
     EXPECT_EQ(gold.GetDescEx(1200), "胡萝卜金币收益+72%");
+    EXPECT_EQ(gold.GetDescEx(0), "胡萝卜金币收益+0%");
 }
 
 TEST_F(Progression, TradeRowsTellWhatTheirStepAdds) {
