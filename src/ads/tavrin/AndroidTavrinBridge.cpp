@@ -140,8 +140,10 @@ void AndroidTavrinBridge::LoadAdInternal(TavrinAdType type, const OptionalReques
     });
 
     if (!load->handleId.empty()) {
+        // An older load of the same id is let go outside the lock, for it holds the caller's callbacks.
+        std::shared_ptr<PendingLoad> replaced = load;
         const std::scoped_lock lock(m_LoadCallbacksLock);
-        m_LoadCallbacks[load->handleId] = load;
+        m_LoadCallbacks[load->handleId].swap(replaced);
     } else if (!load->error) {
         load->answered = true;
         load->error = thrown.value_or(TavrinError("invalid_handle", "Bridge returned null handle"));
