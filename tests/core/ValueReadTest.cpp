@@ -26,11 +26,18 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+// The sanitizers bring their own nothrow form, which would hand a free() here what their `new` made.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++t_Allocations;
+    return std::malloc(size ? size : 1);
+}
+
+// Out of line, or g++ sees free() meet a pointer from `new` where these are inlined, and warns.
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
