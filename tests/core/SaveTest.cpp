@@ -130,6 +130,24 @@ TEST_F(SaveTest, TheAutosaveKeepsItsPhaseAcrossRuns) {
     EXPECT_NEAR(OnDisk()->LastSavedTimer, Player().GetTime(), 1);
 }
 
+TEST_F(SaveTest, APauseALostFocusAndAQuitEachSave) {
+    Saved().GI = 1;
+    m_Engine->SetPaused(true);
+    EXPECT_EQ(Application::Get().GetSleepTimeout(), kSystemSleepSetting);
+    EXPECT_EQ(OnDisk()->GI, 1);
+    m_Engine->SetPaused(false);
+    EXPECT_EQ(Application::Get().GetSleepTimeout(), kNeverSleep);
+
+    Saved().GI = 2;
+    m_Engine->SetFocused(false);
+    EXPECT_EQ(OnDisk()->GI, 2);
+    m_Engine->SetFocused(true);
+    Saved().GI = 3;
+    m_Engine->Quit();
+    EXPECT_EQ(OnDisk()->GI, 3);
+    EXPECT_NEAR(OnDisk()->LastSavedTimer, Player().GetTime(), 1);
+}
+
 TEST_F(SaveTest, ReloadingMainKeepsTheRecordAndOneTick) {
     Player().AddGC(5);
     Player().SetGameState(GameState::ReStartGame);
