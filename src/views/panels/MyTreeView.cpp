@@ -238,5 +238,4 @@ void MyTreeView::ButtonCallBack(CallbackType callbackType, ADType, int id) {
     ButtonTree(node);
 }
 
-// The ad manager outlives the scene, and may answer when the panel is gone.
 } // namespace velmora
