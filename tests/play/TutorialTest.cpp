@@ -1,4 +1,5 @@
 #include "core/field/UnitBase.h"
+#include "platform/scene/Stage.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/Canvas.h"
 #include "play/PlayTest.h"
@@ -6,6 +7,8 @@
 #include "tables/MyTreeConfig.h"
 #include "tables/MyTreeLevelConfig.h"
 #include "tables/NoviceConfig.h"
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -87,6 +90,37 @@ TEST_F(Tutorial, LeadsANewGameToItsEndAndTheFarmIsThereAnHourLater) {
     EXPECT_FALSE(IsVisible("NoviceEndView"));
     Tap("OfflineRewards/View/Buttons/Button");
     EXPECT_GT(Player().GetGC(), coins);
+}
+
+/// Every node of the scene, at any depth.
+std::vector<const Node*> AllNodes() {
+    std::vector<const Node*> nodes;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        nodes.push_back(&node);
+        for (const auto& child : node.GetChildren())
+            visit(*child);
+    };
+    visit(Stage::Get().GetRoot());
+    return nodes;
+}
+
+// Crops ripen and are harvested, icons fly and numbers rise, all from what was made when the field began.
+TEST_F(Tutorial, HarvestingMakesAndUnmakesNothing) {
+    Boot();
+    Tap("ButtonMyTree");
+    Tap("MyTreeView/View/ButtonBuy");
+    Tap("MyTreeView/View/ButtonX");
+    Wait(3);
+    std::vector<const Node*> before = AllNodes();
+    while (Player().GetAchievementDataVals(UnlockType::A_1) < 20) {
+        ASSERT_LT(Clock::Get().GetTime(), 30 * kMinute);
+        SteerToNearestUnit();
+        ASSERT_FALSE(WaitUntil([&before] { return AllNodes().size() != before.size(); }, kSecondsBetweenTouches));
+    }
+    std::vector<const Node*> after = AllNodes();
+    std::ranges::sort(before);
+    std::ranges::sort(after);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(Tutorial, TheCardStaysInReachBelowAPanelAndOffersItsHint) {
