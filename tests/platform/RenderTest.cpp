@@ -172,6 +172,39 @@ TEST_F(RenderTest, TheOldestNumberMakesWayAndAllExpire) {
     EXPECT_THAT(numbers.GetTexts(), ElementsAre());
 }
 
+TEST_F(RenderTest, ANumberThatWouldCoverOneStillRisingOfAnyKindGoesAboveIt) {
+    const FloatingNumberStyle still{.drift = {}};
+    Node& kinds = Spawn(Blueprint("Numbers", {Blueprint("Coins").With<FloatingNumbers>(still),
+                                              Blueprint("Experience").With<FloatingNumbers>(still)}));
+    auto& numbers = kinds.At<FloatingNumbers>("Coins");
+    const auto drawnHeight = [this] {
+        DrawFrame(m_List);
+        Rect bounds = m_List.GetQuads()[0].GetBounds();
+        for (const Quad& quad : m_List.GetQuads())
+            bounds = bounds.Union(quad.GetBounds());
+        return bounds.Size().y;
+    };
+    numbers.Spawn({}, "8");
+    RunSeconds(0.25);
+    const float line = drawnHeight();
+
+    // Over one that fades already, a number stays where it is.
+    RunSeconds(0.5);
+    numbers.Spawn({}, "8");
+    EXPECT_LT(drawnHeight(), 1.5f * line);
+
+    kinds.At<FloatingNumbers>("Experience").Spawn({0.5f, 0}, "8");
+    numbers.Spawn({-0.5f, 0}, "8");
+    RunSeconds(0.25);
+    EXPECT_GT(drawnHeight(), 2.5f * line);
+
+    // A pile of four is as high as they go.
+    RunSeconds(1);
+    for (int i = 0; i < 6; ++i)
+        numbers.Spawn({}, std::to_string(i));
+    EXPECT_THAT(numbers.GetTexts(), ElementsAre("0", "1", "2", "3"));
+}
+
 TEST_F(RenderTest, ParticlesPlayOnceOrLoop) {
     const ParticleEffect effect{.sprite = White(), .count = 4, .duration = 1, .startLifetime = 1, .playOnEnable = true};
     auto& particles = Spawn(Blueprint("Sparks").With<ParticleSystem>(effect)).At<ParticleSystem>();

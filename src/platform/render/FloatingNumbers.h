@@ -4,6 +4,8 @@
 #include "platform/scene/Node.h"
 #include "platform/text/TextLayout.h"
 
+#include <optional>
+
 namespace velmora {
 
 struct Sprite;
@@ -21,7 +23,8 @@ struct FloatingNumberStyle {
 };
 
 /// One kind of number that pops up in the world, drifts and fades. The numbers are pooled; when all are in use, the
-/// oldest makes way.
+/// oldest makes way. One that would cover a number that is still rising, of its own kind or of a kind beside it under
+/// the same parent, goes up above that instead, and where a few are piled up already it is left out.
 class FloatingNumbers : public WorldGraphic {
 public:
     explicit FloatingNumbers(FloatingNumberStyle style);
@@ -42,6 +45,7 @@ private:
         std::string text;
         TextLayout layout;
         Vec2 position;
+        Vec2 size; ///< In world units; none without a camera.
         NodeRef follow;
         Vec2 followedAt;
         float age = 0;
@@ -49,12 +53,18 @@ private:
 
     /// Of those showing, counted from the oldest.
     std::size_t SlotOf(std::size_t index) const { return (m_Oldest + index) % m_Pool.size(); }
+    Vec2 DrawnAt(const Number& number) const;
+    /// The top of the first number that is still rising and lies under that box, if any.
+    std::optional<float> TopUnder(Vec2 position, Vec2 size) const;
+    std::optional<float> CrowdTopUnder(Vec2 position, Vec2 size) const;
+    std::optional<Vec2> Uncrowded(Vec2 position, Vec2 size) const;
     Painter PainterFor(const Number& number, Painter world) const;
     void OnDisable() override { m_Showing = 0; }
     void Update() override;
 
     FloatingNumberStyle m_Style;
     std::vector<Number> m_Pool;
+    Number m_Next; ///< Made ready here before it takes a slot.
     std::size_t m_Oldest = 0;
     std::size_t m_Showing = 0;
 };
