@@ -82,6 +82,7 @@ TEST_F(SceneTest, OnlyLiveComponentsHearOfEachChangeOfTheAppOnce) {
     RunFrames();
     EXPECT_THAT(calls, ElementsAre("A.Pause", "A.Blur", "A.Focus", "A.Resume", "A.Pause", "A.Blur", "A.Focus",
                                    "A.Resume", "A.Update", "A.Quit"));
+    m_Engine.reset(); // Its nodes write down their end.
 }
 
 TEST_F(SceneTest, LoadingASceneSparesOnlyKeptNodes) {
