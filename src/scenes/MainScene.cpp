@@ -40,21 +40,18 @@ std::vector<Blueprint> SideBars() {
     };
 }
 
-/// From back to front.
+/// From back to front. What flies from the field to the top bar passes under a panel, which covers the field, and
+/// lands on the bar; a panel leaves both bars free.
 Blueprint Hud() {
     Blueprint hud("BaseControl", SideBars());
+    hud.Add(TopBarLayout()).Add(FlyingIconsLayout());
     for (Blueprint& panel : Panels())
         hud.Add(panel.Fill().With<PanelRoom>());
-    return hud.Add(TopBarLayout())
-        .Add(BottomBarLayout())
-        .Add(TutorialCard())
-        .Add(FlyingIconsLayout())
-        .With<Canvas>(kHudOrder)
-        .Then([](Node& node) {
-            BaseControl& control = node.Add<BaseControl>();
-            control.m_Canvas = node.Get<Canvas>();
-            control.m_Camera = &Stage::Get().GetRoot().At<Camera>("Field/Main Camera");
-        });
+    return hud.Add(BottomBarLayout()).Add(TutorialCard()).With<Canvas>(kHudOrder).Then([](Node& node) {
+        BaseControl& control = node.Add<BaseControl>();
+        control.m_Canvas = node.Get<Canvas>();
+        control.m_Camera = &Stage::Get().GetRoot().At<Camera>("Field/Main Camera");
+    });
 }
 
 Blueprint Popups() {
