@@ -13,7 +13,7 @@ namespace {
 using namespace kit;
 
 constexpr float kSectionGap = 22;
-constexpr float kEmblemSize = 148;
+constexpr float kEmblemSize = 128;
 constexpr float kPrizeSize = 112;
 constexpr float kLevelWidth = 180;
 
