@@ -41,6 +41,20 @@ protected:
             Touch(std::ranges::min(units, {}, distance)->GetNode().GetPosition());
     }
 
+    /// Drags the tree until the node is wholly in its window, so that no tap needs the tree to be scrolled for it.
+    void DragIntoView(const std::string& path) {
+        const Rect window = Canvas::ScreenRectOf(At("MyTreeView/View/ScrollViewConversation/Viewport"));
+        const auto inView = [&] {
+            return window.Intersection(Canvas::ScreenRectOf(At(path))) == Canvas::ScreenRectOf(At(path));
+        };
+        for (int drag = 0; drag < 5 && !inView(); ++drag) {
+            const Vec2 middle = window.Centre();
+            Drag(middle, middle * 2 - Canvas::ScreenRectOf(At(path)).Centre());
+            Wait(1);
+        }
+        ASSERT_TRUE(inView()) << path;
+    }
+
     /// With the nodes that lead to it.
     void Buy(int node) {
         for (const int needed : Tables().m_MyTreeConfig->GetInfos(EffectType{node})->needID)
@@ -50,7 +64,10 @@ protected:
         const double price = Tables().m_MyTreeLevelConfig->GetMyTreeLevel(EffectType{node}, 0)->GetBuyCoin();
         ASSERT_NO_FATAL_FAILURE(FarmUntil([price] { return Player().GetGC() >= price; }));
         Tap("ButtonMyTree");
-        Tap("MyTreeView/View/ScrollViewConversation/Viewport/Content/Image/Obj/" + std::to_string(node));
+        const std::string slot =
+            "MyTreeView/View/ScrollViewConversation/Viewport/Content/Image/Obj/" + std::to_string(node);
+        ASSERT_NO_FATAL_FAILURE(DragIntoView(slot));
+        Tap(slot);
         Tap("MyTreeView/View/ButtonBuy");
         EXPECT_THAT(FindScreenFaults(), IsEmpty());
         Tap("MyTreeView/View/ButtonX");
