@@ -229,6 +229,24 @@ TEST_F(FieldUnitsTest, SkillsTakeTheirSizeFromTheirLevelsAndCountEachSpawn) {
     }
 }
 
+TEST_F(FieldUnitsTest, AZoneAndASkillAtTheirUsualScalesCoverAPatchOfTheField) {
+    PlantAll();
+    Put(units::kSideAngel);
+    Put(skills::kLightning);
+    RunSeconds(0.3);
+    int buffed = 0;
+    for (int cell = 0; cell < BattleControl::kCells; ++cell)
+        buffed +=
+            Battle().GetUnitPools(UnitType::Crops)->l[cell]->At<UnitBase>().m_UnitRecord.buffType == BuffType::ReduceGC;
+    int struck = 0;
+    for (const auto& [row, hits] : HitsByRow())
+        struck += hits;
+    for (const int covered : {buffed, struck}) {
+        EXPECT_GE(covered, 15);
+        EXPECT_LE(covered, 35);
+    }
+}
+
 TEST_F(FieldUnitsTest, ZonesTakeTheirSizeAndTheirStayFromTheTree) {
     for (const EffectType node : {UT017, UT105, UT307, UT303, UT051, UT235, UT236, UT101, UT218, UT102})
         Learn(node);
