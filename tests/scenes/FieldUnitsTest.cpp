@@ -276,6 +276,27 @@ TEST_F(FieldUnitsTest, ASkillStoneShowsOneToThreeStonesAndKeepsItsSixLooks) {
             EXPECT_EQ(stone.GetLooks().GetCount(), 6);
         }
     }
+
+    // What it pays is rolled anew.
+    auto& triple = Put<UnitSkillStoneControl>(units::kSkillStone);
+    m_Roll = 1000;
+    triple.Atk(UnitType::Player);
+    EXPECT_EQ(Save().SkillStone, 2);
+}
+
+TEST_F(FieldUnitsTest, ACropCarriesTheZoneThatItEnteredLastUntilItLeavesEither) {
+    Learn(UT105);
+    Learn(UT053);
+    const UnitBase& crop = Put(units::kCarrot);
+    const auto buff = [&crop] { return std::pair(crop.m_UnitRecord.buffType, crop.m_UnitRecord.buffVal); };
+    Put(units::kCoinMarker);
+    RunSeconds(1);
+    EXPECT_EQ(buff(), std::pair(BuffType::GC, 1.08 * 1.3));
+    Put(units::kSideAngel);
+    RunFrames();
+    EXPECT_EQ(buff(), std::pair(BuffType::ReduceGC, 0.9));
+    RunSeconds(9.1);
+    EXPECT_EQ(buff(), std::pair(BuffType::GC, 1.0));
 }
 
 TEST_F(FieldUnitsTest, AGemCracksThroughThreeGroupsOfLooksFromWhereItsQualityBegins) {
