@@ -72,6 +72,13 @@ JavaRef ToJson(const auto& requestOrOptions) {
 /// A load between its call and its answer, seen only by the main thread. The library may answer from within the call,
 /// before that has returned the handle: then the answer waits here.
 struct AndroidTavrinBridge::PendingLoad {
+    /// Keeps the handle's id, when there is a handle.
+    void SetHandle(const std::optional<Handle>& handle) {
+        if (handle)
+            handleId = handle->DebugId;
+    }
+    void SetSuccessCallback(LoadCallback action) { success = std::move(action); }
+
     LoadCallback success;
     BridgeFailureCallback failure;
     std::string handleId;
@@ -132,14 +139,17 @@ void AndroidTavrinBridge::LoadAdInternal(TavrinAdType type, const OptionalReques
     if (!kind)
         return Fail(onFailure, {"unsupported_type", "Unsupported ad type: " + NameOf(type)});
 
-    const auto load = std::make_shared<PendingLoad>(PendingLoad{onSuccess, onFailure});
+    const auto load = std::make_shared<PendingLoad>(PendingLoad{.failure = onFailure});
+    std::string id;
     const auto thrown = Attempt("LoadAd failed", [&] {
         const auto answer = [this, load](const std::optional<TavrinError>& error) { Answer(*load, error); };
         const JavaRef proxy = NewProxy(kLoadListener, AndroidLoadCallback(m_MainThread, answer));
-        load->handleId = JavaCast<std::string>(Call(kind->loadMethod, {ToJson(*request), proxy}));
+        id = JavaCast<std::string>(Call(kind->loadMethod, {ToJson(*request), proxy}));
     });
 
-    if (!load->handleId.empty()) {
+    if (!id.empty()) {
+        load->SetHandle(Handle::FromNative(id));
+        load->SetSuccessCallback(onSuccess);
         // An older load of the same id is let go outside the lock, for it holds the caller's callbacks.
         std::shared_ptr<PendingLoad> replaced = load;
         const std::scoped_lock lock(m_LoadCallbacksLock);
