@@ -80,7 +80,8 @@ void Harness::Launch() {
         if (level == LogLevel::Error)
             m_Errors.emplace_back(line);
     });
-    SetAdEnding(m_AdEnding);
+    if (m_Game->GetAdStandIn())
+        SetAdEnding(m_AdEnding);
     SetComplianceCode(m_ComplianceCode);
     Step();
 }
@@ -247,9 +248,11 @@ std::vector<std::string> Harness::TakeUnexpectedErrors() {
 }
 
 void Harness::SetAdEnding(AdLibraryStandIn::Ending ending) {
+    AdLibraryStandIn* ads = m_Game->GetAdStandIn();
+    if (!ads)
+        throw PlayError("this build uses a real ad library, which cannot be steered");
     m_AdEnding = ending;
-    if (AdLibraryStandIn* ads = m_Game->GetAdStandIn())
-        ads->SetEnding(ending);
+    ads->SetEnding(ending);
 }
 
 void Harness::SetComplianceCode(int code) {

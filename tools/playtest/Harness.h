@@ -103,6 +103,7 @@ public:
 
     // The outside parties. What is set here holds through restarts.
 
+    /// Fails in a build that uses a real ad library.
     void SetAdEnding(AdLibraryStandIn::Ending ending);
     void SetComplianceCode(int code);
     HeadlessDevice& GetDevice() { return m_Device; }
