@@ -56,6 +56,24 @@ TEST_F(KitTest, ARowSharesItsWidthAndGrowsWithItsText) {
     EXPECT_FALSE(row.At<Text>("Text").Overflows());
 }
 
+TEST_F(KitTest, AGridFillsItsRowsInTurnAndABadgeKeepsToItsCorner) {
+    constexpr float kCell = (400 - 2 * theme::Gap) / 3;
+    const Node& grid = Show(
+        Group("Grid",
+              Grid(3, {Icon("0", {}, 100), Icon("1", {}, 100), Icon("2", {}, 100), Icon("3", {}, 100),
+                       Icon("4", {}, 100).Add(Icon("Badge", {}, 30).Floating().Aligned(Align::End, Align::Start))}))
+            .Width(400));
+    EXPECT_EQ(grid.GetSize(), (Vec2{400, 200 + theme::Gap}));
+    const Vec2 corner = Canvas::ScreenRectOf(grid).min;
+    for (int item = 0; item < 5; ++item) {
+        const Vec2 cell{(item % 3) * (kCell + theme::Gap), (item / 3) * (100 + theme::Gap)};
+        const Vec2 centre = corner + cell + (Vec2{kCell, 100} / 2);
+        EXPECT_LT((Canvas::ScreenRectOf(grid.At(std::to_string(item))).Centre() - centre).Length(), 0.01f) << item;
+    }
+    const Rect icon = Canvas::ScreenRectOf(grid.At("4"));
+    EXPECT_EQ(Canvas::ScreenRectOf(grid.At("4/Badge")).min, (Vec2{icon.max.x - 30, icon.min.y}));
+}
+
 TEST_F(KitTest, ATextShrinksToFitButNotBelowWhatCanBeRead) {
     Text& text = Show(Label("Text", theme::Title, "成就与统计").Width(200)).At<Text>();
     EXPECT_EQ(text.GetFittedSize(), 40);
