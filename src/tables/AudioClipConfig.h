@@ -20,6 +20,9 @@ public:
     /// Null, without being logged, for Empty and for a clip whose file was missing.
     const AudioClip* GetAudioClipByType(AudioClipType type) const;
 
+    const OrderedMap<AudioClipType, AudioClipInfo>& GetInfos() const { return m_AudioClipInfos; }
+    void SetInfos(OrderedMap<AudioClipType, AudioClipInfo> infos) { m_AudioClipInfos = std::move(infos); }
+
 private:
     OrderedMap<std::string, const AudioClip*> m_Clips;
     OrderedMap<AudioClipType, AudioClipInfo> m_AudioClipInfos;

@@ -3,6 +3,7 @@
 #include "platform/base/OrderedMap.h"
 
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -16,6 +17,9 @@ public:
 
     /// The empty key gives null without being logged.
     const Sprite* GetIconsByKey(const std::string& key) const;
+
+    const OrderedMap<std::string, const Sprite*>& GetIcons() const { return m_Icons; }
+    void SetIcons(OrderedMap<std::string, const Sprite*> icons) { m_Icons = std::move(icons); }
 
 private:
     OrderedMap<std::string, const Sprite*> m_Icons;

@@ -37,6 +37,10 @@ public:
     const MyTreeLevelInfo* GetMyTreeLevel(EffectType node, int level) const;
     int GetMaxLevel(EffectType node) const;
 
+    /// Each node's rows, indexed by level from 0.
+    const OrderedMap<EffectType, std::vector<MyTreeLevelInfo>>& GetInfos() const { return m_MyTreeLevel; }
+    void SetInfos(OrderedMap<EffectType, std::vector<MyTreeLevelInfo>> infos) { m_MyTreeLevel = std::move(infos); }
+
 private:
     OrderedMap<EffectType, std::vector<MyTreeLevelInfo>> m_MyTreeLevel;
 };

@@ -27,6 +27,10 @@ public:
 
     std::string GetTextLanguage(TextType type, int language) const;
 
+    /// Every text split into its languages, by key.
+    const OrderedMap<TextType, std::vector<std::string>>& GetTexts() const { return m_Text; }
+    void SetTexts(OrderedMap<TextType, std::vector<std::string>> texts) { m_Text = std::move(texts); }
+
 private:
     static std::string Shown(double number) { return ToolsManager::NumFormat(number); }
     static std::string_view Shown(std::string_view text) { return text; }

@@ -129,6 +129,23 @@ TEST_F(FieldUnitsTest, TheRobotsHarvestCallsCollectorsOfOneTierAndCountsThem) {
     EXPECT_EQ(LiveCount(UnitType::Collect5), 1);
 }
 
+TEST_F(FieldUnitsTest, ACollectorWithoutItsComponentIsPlacedOnlyOnACrop) {
+    Node& bare = Spawn(Blueprint("Bare"));
+    bare.SetActive(false);
+    Battle().GetUnitPools(UnitType::Collect1)->l = {&bare};
+    Battle().AddUnits(UnitType::Collect1);
+    EXPECT_FALSE(bare.IsActive());
+    EXPECT_THAT(TakeErrors(), ElementsAre("UnitType:Collect1", "unitType:Collect1,idx:-1"));
+
+    Put(units::kCarrot);
+    Battle().AddUnits(UnitType::Collect1);
+    EXPECT_TRUE(bare.IsActive());
+    EXPECT_EQ(bare.GetPosition(), Battle().GetPos(kMiddle));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("UnitType:Collect1", "物体未挂载 UnitBase 子类组件! unitType:Collect1,name:Bare",
+                            "unitType:Collect1,namm:Bare"));
+}
+
 TEST_F(FieldUnitsTest, ACollectorHitsOnlyItsOwnCropAsOftenAsItsKindDoes) {
     Save().GemDatas[gems::kFullCollect].l = 1;
     for (const auto& [id, roll, stage] : {std::tuple{units::kCollect1, 10000, 2},

@@ -72,6 +72,37 @@ TEST_F(Registry, AMissLogsOneLineAndGivesNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
+TEST_F(Registry, AWholeTableCanBeTakenAndReplaced) {
+    using enum TextType;
+    GameConfig& all = Tables();
+    EXPECT_EQ(all.m_TextConfig->GetTexts().size(), 101u);
+    EXPECT_EQ(all.m_MyTreeLevelConfig->GetInfos().size(), 209u);
+
+    OrderedMap<TextType, std::vector<std::string>> texts;
+    texts.Add(LV, {"Niveau {0}"});
+    all.m_TextConfig->SetTexts(std::move(texts));
+    EXPECT_EQ(all.m_TextConfig->GetText(LV, 2), "Niveau 2");
+    EXPECT_EQ(all.m_TextConfig->GetText(BText6), "unknown");
+
+    auto icons = all.m_IconConfig->GetIcons();
+    icons.Add("Coin", *icons.Find("GC"));
+    all.m_IconConfig->SetIcons(std::move(icons));
+    EXPECT_EQ(all.m_IconConfig->GetIconsByKey("Coin"), all.m_IconConfig->GetIconsByKey("GC"));
+
+    auto clips = all.m_AudioClipConfig->GetInfos();
+    clips.Find(AudioClipType::Alert)->Clip = nullptr;
+    all.m_AudioClipConfig->SetInfos(std::move(clips));
+    EXPECT_EQ(all.m_AudioClipConfig->GetAudioClipByType(AudioClipType::Alert), nullptr);
+
+    OrderedMap<EffectType, std::vector<MyTreeLevelInfo>> levels;
+    levels.Add(EffectType::UT001, {{1, LvUpType::GC, 0}, {2, LvUpType::AD, 5}});
+    all.m_MyTreeLevelConfig->SetInfos(std::move(levels));
+    EXPECT_EQ(all.m_MyTreeLevelConfig->GetMaxLevel(EffectType::UT001), 1);
+    EXPECT_EQ(all.m_MyTreeLevelConfig->GetMyTreeLevel(EffectType::UT001, 1)->val, 5);
+    EXPECT_EQ(all.m_MyTreeLevelConfig->GetMaxLevel(EffectType::UT002), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("type:BText6", "effectType:UT002"));
+}
+
 TEST_F(Registry, TextsShowTheirFirstLanguageWithArgumentsFilledIn) {
     using enum TextType;
     TextConfig& texts = *Tables().m_TextConfig;

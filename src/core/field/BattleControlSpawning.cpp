@@ -81,11 +81,18 @@ void BattleControl::AddUnits(UnitType unitType, UnitPool* pool) {
     if (unitType == SkillStone || unitType == Gem)
         PlaySound(unitType == Gem ? AudioClipType::PromptGem : AudioClipType::PromptSkillStone);
     const int idx = ChooseCell(unitType);
-    if (Node* object = ChooseObject(unitType, *pool, idx)) {
-        if (LacksItsComponent(*object, unitType))
-            OutLog::LogErrorFormat("UnitType:{0}", unitType);
-        Place(*object, *info, idx);
+    Node* object = ChooseObject(unitType, *pool, idx);
+    if (!object)
+        return;
+    if (LacksItsComponent(*object, unitType)) {
+        OutLog::LogErrorFormat("UnitType:{0}", unitType);
+        // A collector with a live crop to stand on is still placed; without one it has no cell.
+        if (idx == kNoCell) {
+            OutLog::LogErrorFormat("unitType:{0},idx:{1}", unitType, idx);
+            return;
+        }
     }
+    Place(*object, *info, idx);
 }
 
 int BattleControl::ChooseCell(UnitType unitType) {
