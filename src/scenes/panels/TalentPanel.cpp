@@ -13,6 +13,9 @@ using namespace kit;
 constexpr float kHeadingHeight = 52;
 constexpr float kRowIconSize = 104;
 constexpr Vec2 kCardSize{316, 480};
+/// On a card's face: its picture as large as the longest text leaves room for, and the name close under it.
+constexpr float kCardIconSize = 120;
+constexpr float kCardNameHeight = 46;
 constexpr float kFlipStagger = 0.12f;
 constexpr float kBackButtonWidth = kCardSize.x;
 
@@ -49,8 +52,8 @@ Blueprint TalentCard(int number) {
     TextStyle effect = kEffect.Centred();
     effect.lineHeight = 1.15f;
     const Blueprint face =
-        Plate("bg", "Ui/Cards/Face", {13, 18, 13, 46},
-              Column{Icon("Icon", {}, 104), Label("Name", theme::Action.Sized(40)).Height(52),
+        Plate("bg", "Ui/Cards/Face", {13, 10, 13, 46},
+              Column{Icon("Icon", {}, kCardIconSize), Label("Name", theme::Action.Sized(40)).Height(kCardNameHeight),
                      Label("Desc", effect).Grow(), Tag("Lv").Floating().Aligned(Align::Centre, Align::End).At(0, -6)})
             .Gap(0)
             .Fill()
