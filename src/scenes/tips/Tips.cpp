@@ -20,7 +20,9 @@ constexpr float kToastHeight = 50;
 constexpr float kOfflineWidth = 810;
 
 Blueprint AlertBox() {
-    return Plate("Alert", "Ui/WellDark", {48, 24}, {Label("Text", theme::Chalk.Sized(42).Centred())})
+    TextStyle words = theme::Chalk.Sized(42).Centred();
+    words.bold = true;
+    return Plate("Alert", "Ui/WellDark", {48, 24}, {Label("Text", words)})
         .MinSize(640, 0)
         .Margin({40, 0})
         .At(0, kAlertY);
