@@ -14,7 +14,9 @@ using namespace kit;
 constexpr float kAlertY = 330;
 
 /// As far as one toast is from the next.
-constexpr float kToastHeight = 50;
+constexpr float kToastPitch = 50;
+/// Stacked toasts keep a sliver of the scenery between them.
+constexpr float kToastHeight = kToastPitch - 4;
 
 /// Fits between the side bars.
 constexpr float kOfflineWidth = 810;
@@ -31,11 +33,11 @@ Blueprint AlertBox() {
 /// Toasts run down from the top bar, over the scenery, where they hide next to no crops.
 Blueprint RewardToast() {
     const Blueprint dismiss =
-        Plate("Button", "Ui/FillGreen", 0, {Label("Text", theme::Badge)}).With<Button>().Size(160, kToastHeight - 8);
+        Plate("Button", "Ui/FillGreen", 0, {Label("Text", theme::Badge)}).With<Button>().Size(160, kToastHeight - 6);
     const TextStyle words = theme::Heading.Sized(32).Wrapping(false);
     const Blueprint view =
         Plate("View", "Ui/Slip", {12, 0, 4, 0},
-              Row{Group("Item", {Icon("Icon", {}, kToastHeight - 4)}), Label("Name", words.Colored(theme::Leaf)),
+              Row{Group("Item", {Icon("Icon", {}, kToastHeight - 2)}), Label("Name", words.Colored(theme::Leaf)),
                   Label("Desc", words).Grow(), Group("Buttons", {dismiss})})
             .Size(660, kToastHeight);
     return Group("CurrencyInfo", {view})
