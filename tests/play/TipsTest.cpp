@@ -36,6 +36,26 @@ TEST_F(Tips, AlertsAndToastsKeepApartAndLetTapsThrough) {
     EXPECT_FALSE(IsVisible("CurrencyInfo"));
 }
 
+TEST_F(Tips, AStackedToastsButtonIsTappedWhereItIsDrawn) {
+    Boot();
+    for (int i = 0; i < 3; ++i)
+        Toast(RewardType::GC, i + 1);
+    Step();
+    std::vector<Node*> toasts;
+    for (const auto& tip : At("TipsControl").GetChildren())
+        if (tip->IsActive() && tip->GetName() == "CurrencyInfo")
+            toasts.push_back(tip.get());
+    ASSERT_EQ(toasts.size(), 3);
+
+    // The middle one first: both neighbours' buttons are taller for the finger than they are drawn.
+    for (const int i : {1, 0, 2}) {
+        const NodeRef toast = toasts[i];
+        Tap(toasts[i]->At("View/Buttons/Button"));
+        Step();
+        EXPECT_FALSE(toast) << i;
+    }
+}
+
 TEST_F(Tips, DialogsCanBeAnsweredByTaps) {
     PutSave(saves::Early);
     int answers = 0;

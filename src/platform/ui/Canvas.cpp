@@ -22,21 +22,40 @@ Transform ToScreen(const Node& node) {
     return Screen::Get().CanvasToScreen() * node.GetWorldTransform();
 }
 
-/// `point` is in the space of the node's parent.
-Widget* HitTestTree(const Node& node, Vec2 point) {
+struct Hit {
+    Widget* widget = nullptr;
+
+    /// Only the margin by which a control is larger than drawn was touched.
+    bool marginal = false;
+};
+
+/// `point` is in the space of the node's parent. A control drawn under the finger takes the touch from one in front
+/// of it whose margin reaches there, as stacked toasts' buttons do; nothing else does.
+Hit HitTestTree(const Node& node, Vec2 point) {
     if (!node.IsActive() || node.GetScale().x == 0 || node.GetScale().y == 0)
-        return nullptr;
+        return {};
     point = node.GetLocalTransform().Inverse().Apply(point);
 
     const CanvasGroup* group = node.Get<CanvasGroup>();
     if ((group && !group->m_BlocksTouches) || (node.Get<Mask>() && !node.GetRect().Contains(point)))
-        return nullptr;
-    for (const auto& child : node.GetChildren() | std::views::reverse)
-        if (Widget* hit = HitTestTree(*child, point))
+        return {};
+    Hit marginal;
+    for (const auto& child : node.GetChildren() | std::views::reverse) {
+        const Hit hit = HitTestTree(*child, point);
+        if (!marginal.widget && hit.widget && !hit.marginal)
             return hit;
+        if (!marginal.widget && hit.widget)
+            marginal = hit;
+        else if (hit.widget && !hit.marginal && dynamic_cast<const Control*>(hit.widget))
+            return hit;
+    }
+    if (marginal.widget)
+        return marginal;
 
     Widget* widget = node.Get<Widget>();
-    return widget && widget->GetHitRect().Contains(point) ? widget : nullptr;
+    if (!widget || !widget->GetHitRect().Contains(point))
+        return {};
+    return {widget, !node.GetRect().Contains(point)};
 }
 
 void DrawTree(const Node& node, Painter painter) {
@@ -92,7 +111,7 @@ void Canvas::OnDisable() {
 Widget* Ui::HitTest(Vec2 screen) const {
     const Vec2 point = Screen::Get().CanvasToScreen().Inverse().Apply(screen);
     for (const Canvas* canvas : m_Canvases | std::views::reverse)
-        if (Widget* hit = HitTestTree(canvas->GetNode(), point))
+        if (Widget* hit = HitTestTree(canvas->GetNode(), point).widget)
             return hit;
     return nullptr;
 }
