@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kMebibyte = 1 << 20;
 
-/// Larger blocks, such as the pages of sprites for a large window, go back to the system.
-constexpr int kLargestKeptBlock = kMebibyte;
+/// Larger blocks go back to the system when freed. Above all the pages of sprites: each is decoded into one and freed
+/// once it has become a texture, and the heap would keep what they leave behind.
+constexpr int kLargestKeptBlock = kMebibyte / 4;
 constexpr int kMostKeptAtTop = 16 * kMebibyte;
 
 /// Taken in blocks that are small enough to fit into gaps, so that the heap grows no more than it must.
