@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 namespace velmora::bench {
@@ -23,9 +25,11 @@ constexpr int kWindowRuns = 5;
 const std::map<std::string, void (*)(const std::string&)> kRuns = {
     {"prepare", Prepare}, {"start", RunToFirstFrame}, {"window", RunInWindow}, {"hours", RunForHours}};
 
-/// Runs a program that lies beside this one. Its "shown" becomes the time since it was started.
+/// Runs a program that lies beside this one. Its "shown" becomes the time since it was started. What the run logs stays
+/// out of the table, and is shown only if the run fails.
 Figures Launch(const std::string& program, const std::string& run, const fs::path& folder) {
     const fs::path path = fs::read_symlink("/proc/self/exe").replace_filename(program);
+    const fs::path log = fs::path(folder) += ".log";
     int output[2];
     if (pipe(output) != 0)
         throw std::runtime_error("Cannot make a pipe");
@@ -34,6 +38,8 @@ Figures Launch(const std::string& program, const std::string& run, const fs::pat
     const pid_t child = fork();
     if (child == 0) {
         dup2(output[1], STDOUT_FILENO);
+        if (!std::freopen(log.c_str(), "w", stderr))
+            _exit(EXIT_FAILURE);
         execl(path.c_str(), path.c_str(), run.c_str(), folder.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
@@ -44,8 +50,16 @@ Figures Launch(const std::string& program, const std::string& run, const fs::pat
     for (std::string name; lines >> name;)
         lines >> figures[name];
     close(output[0]);
-    if (int status = -1; waitpid(child, &status, 0) != child || status != 0)
-        throw std::runtime_error(fmt::format("The run \"{}\" of {} failed", run, program));
+    const bool failed = [child] {
+        int status = -1;
+        return waitpid(child, &status, 0) != child || status != 0;
+    }();
+    if (failed) {
+        std::ifstream said(log);
+        throw std::runtime_error(fmt::format("The run \"{}\" of {} failed:\n{}", run, program,
+                                             std::string(std::istreambuf_iterator<char>(said), {})));
+    }
+    fs::remove(log);
     figures["shown"] -= start;
     return figures;
 }
