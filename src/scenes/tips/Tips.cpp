@@ -13,6 +13,9 @@ using namespace kit;
 /// Above the screen's centre, and well below the last toast.
 constexpr float kAlertY = 330;
 
+/// A short alert is a compact plate around its words; a long one grows up to the side margins.
+constexpr float kAlertMinWidth = 420;
+
 /// As far as one toast is from the next.
 constexpr float kToastPitch = 50;
 /// Stacked toasts keep a sliver of the scenery between them.
@@ -25,7 +28,7 @@ Blueprint AlertBox() {
     TextStyle words = theme::Chalk.Sized(42).Centred();
     words.bold = true;
     return Plate("Alert", "Ui/WellDark", {48, 24}, {Label("Text", words)})
-        .MinSize(640, 0)
+        .MinSize(kAlertMinWidth, 0)
         .Margin({40, 0})
         .At(0, kAlertY);
 }
