@@ -35,8 +35,10 @@ Blueprint AlertBox() {
 
 /// Toasts run down from the top bar, over the scenery, where they hide next to no crops.
 Blueprint RewardToast() {
-    const Blueprint dismiss =
-        Plate("Button", "Ui/FillGreen", 0, {Label("Text", theme::Badge)}).With<Button>().Size(160, kToastHeight - 6);
+    // A thin outline, for the countdown to breathe in its slim pill.
+    const Blueprint dismiss = Plate("Button", "Ui/FillGreen", 0, {Label("Text", theme::Outlined(32, 2.5f))})
+                                  .With<Button>()
+                                  .Size(168, kToastHeight - 6);
     const TextStyle words = theme::Heading.Sized(32).Wrapping(false);
     const Blueprint view =
         Plate("View", "Ui/Slip", {12, 0, 4, 0},
