@@ -16,9 +16,9 @@ endfunction()
 
 # The more often an effect is heard, the softer it is. All are short, as only five can play at once.
 #         source                dB   seconds
-add_sound(BG1.abc               -17  loop)
-add_sound(BG2.abc               -17  loop)
-add_sound(BG3.abc               -17  loop)
+add_sound(BG1.abc               -18  loop)
+add_sound(BG2.abc               -18  loop)
+add_sound(BG3.abc               -18  loop)
 add_sound(Alarm.abc             -13  1.2)
 add_sound(DefaultButton.sox     -11  0.09)
 add_sound(Alert.abc             -13  0.45)
