@@ -163,19 +163,27 @@ void Harness::Tap(std::string_view path) {
 }
 
 void Harness::Tap(Node& node) {
-    if (!node.IsActiveInHierarchy())
-        throw PlayError(node.GetPath() + " is hidden");
     Ui::Get().UpdateLayout();
-    ScrollIntoView(node);
+    if (node.IsActiveInHierarchy())
+        ScrollIntoView(node);
+    if (const std::string fault = WhyNotTappable(node); !fault.empty())
+        throw PlayError(fault);
+    Press(Canvas::ScreenRectOf(node).Centre());
+}
+
+std::string Harness::WhyNotTappable(Node& node) const {
+    if (!node.IsActiveInHierarchy())
+        return node.GetPath() + " is hidden";
+    Ui::Get().UpdateLayout();
 
     // A button's label stands for the button, and a slot for the button in it.
     const Vec2 centre = Canvas::ScreenRectOf(node).Centre();
     const Widget* hit = Screen::Get().GetViewport().Contains(centre) ? Ui::Get().HitTest(centre) : nullptr;
     if (!hit)
-        throw PlayError("nothing takes a tap at the centre of " + node.GetPath());
+        return "nothing takes a tap at the centre of " + node.GetPath();
     if (!IsWithin(hit->GetNode(), node) && hit != node.GetInParents<Control>())
-        throw PlayError(hit->GetNode().GetPath() + " would take the tap meant for " + node.GetPath());
-    Press(centre);
+        return hit->GetNode().GetPath() + " would take the tap meant for " + node.GetPath();
+    return {};
 }
 
 void Harness::Press(Vec2 screen) {
@@ -195,9 +203,13 @@ void Harness::Drag(Vec2 from, Vec2 to) {
 }
 
 void Harness::Touch(Vec2 position) {
+    Press(ScreenPointOf(position));
+}
+
+Vec2 Harness::ScreenPointOf(Vec2 position) const {
     if (!BattleControl::Instance || !Camera::Main())
         throw PlayError("there is no field");
-    Press(Camera::Main()->WorldToScreenPoint(BattleControl::Instance->GetNode().GetWorldTransform().Apply(position)));
+    return Camera::Main()->WorldToScreenPoint(BattleControl::Instance->GetNode().GetWorldTransform().Apply(position));
 }
 
 void Harness::Type(const std::string& text) {

@@ -75,12 +75,17 @@ public:
     void Tap(std::string_view path);
     void Tap(Node& node);
 
+    /// Whether a tap at its centre, as it stands, would reach it, and if not, why.
+    bool CanTap(Node& node) const { return WhyNotTappable(node).empty(); }
+    std::string WhyNotTappable(Node& node) const;
+
     /// At a screen point.
     void Press(Vec2 screen);
     void Drag(Vec2 from, Vec2 to);
 
     /// At a point of the field.
     void Touch(Vec2 position);
+    Vec2 ScreenPointOf(Vec2 position) const;
     void Type(const std::string& text);
 
     // The eye and the ear.
