@@ -18,6 +18,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 sees overlapping copies in plain std::string concatenation.
     add_compile_options(-Wno-restrict)
     add_link_options(-fuse-ld=gold)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 19 finds std::stable_sort of libstdc++ 12 using a deprecated function of its own.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 set(VELMORA_SANITIZERS "" CACHE STRING "Sanitizers to build with, separated by commas")

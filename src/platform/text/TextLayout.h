@@ -32,19 +32,21 @@ struct TextStyle {
     /// Whether <b> and <color=#RRGGBB> are tags. Anything else in angle brackets is always plain text.
     bool rich = true;
 
-    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
-    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
-    constexpr TextStyle Aligned(TextAlign value) const { return With(&TextStyle::align, value); }
-    constexpr TextStyle Centred() const { return Aligned(TextAlign::Centre); }
-    constexpr TextStyle Wrapping(bool value) const { return With(&TextStyle::wrap, value); }
-
 private:
+    // Ahead of its users: clang does not instantiate it for a constant expression when it comes later.
     template <class T>
     constexpr TextStyle With(T TextStyle::*member, T value) const {
         TextStyle changed = *this;
         changed.*member = value;
         return changed;
     }
+
+public:
+    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
+    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
+    constexpr TextStyle Aligned(TextAlign value) const { return With(&TextStyle::align, value); }
+    constexpr TextStyle Centred() const { return Aligned(TextAlign::Centre); }
+    constexpr TextStyle Wrapping(bool value) const { return With(&TextStyle::wrap, value); }
 };
 
 /// A UTF-8 text broken into lines and ready to draw. Chinese wraps between any two characters, but never before closing
