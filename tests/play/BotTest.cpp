@@ -43,12 +43,13 @@ TEST_F(BotTest, PlaysFromANewSaveThroughRestartsAndGapsAndBuysOnAndOn) {
     std::cout << fmt::format(
         "After {:.1f} hours, {:.1f} of them played in {} sessions: level {}, {} tree levels on {} of {} nodes, "
         "{:.4g} coins, {} gold bricks, {:.4g} skill stones, {} talent points, {} talents learned, skill levels {}, "
-        "trade levels {} and {}, {} videos watched; the bottom bar shows {}.\n",
+        "trade levels {} and {}, {} videos watched; the bottom bar shows {}; the cheapest next tree level is {}.\n",
         progress.hours, progress.hoursPlayed, progress.sessions, save.PlayerLevel, progress.treeLevels,
         progress.treeNodes, Tables().m_MyTreeConfig->GetInfos().size(), save.GC, save.GI, save.SkillStone,
         save.TalentPoint,
         std::ranges::count_if(save.TalentDatas, [](const auto& talent) { return talent.second.l > 0; }),
-        SkillLevels(save), save.CollectLv, save.CollectLv2, progress.adsWatched, fmt::join(progress.unlocked, ", "));
+        SkillLevels(save), save.CollectLv, save.CollectLv2, progress.adsWatched, fmt::join(progress.unlocked, ", "),
+        progress.cheapestTreeLevel);
     if (progress.firstStallAt >= 0)
         std::cout << fmt::format("The first hour without a tree level began after {:.2f} hours of play ({}); the "
                                  "longest such stretch lasted {:.2f} hours.\n",

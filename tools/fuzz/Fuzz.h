@@ -25,7 +25,14 @@ private:
 } // namespace velmora
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Alerts and toasts go by the clock, so without frames now and then they would pile up.
+    constexpr int kInputsBetweenPauses = 500;
+    constexpr double kPause = 2;
+
     static velmora::FuzzedGame game;
+    static int inputs = 0;
+    if (++inputs % kInputsBetweenPauses == 0)
+        game.Wait(kPause);
     velmora::Fuzz(game, {reinterpret_cast<const char*>(data), size});
     game.TakeErrors();
     game.TakeSounds();

@@ -6,6 +6,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 #include "playtest/Inspect.h"
+#include "tables/GameConfig.h"
+#include "tables/MyTreeConfig.h"
+#include "tables/MyTreeLevelConfig.h"
+#include "toolkit/ToolsManager.h"
 #include "toolkit/text/Format.h"
 
 #include <algorithm>
@@ -60,6 +64,28 @@ bool IsCloseButton(const Node& node) {
     return node.GetName().starts_with("ButtonX") || node.GetName() == "ButtonCancel";
 }
 
+/// For the report only, which the bot does not read: the cheapest level that the tree offers and the rest of the nodes.
+std::string CheapestTreeLevel() {
+    const SavedData& save = Player().GetSData();
+    const MyTreeInfo* cheapest = nullptr;
+    const MyTreeLevelInfo* price = nullptr;
+    for (const auto& [node, info] : Tables().m_MyTreeConfig->GetInfos()) {
+        const MyTreeData* data = save.MyTreeDatas.Find(node);
+        const int level = data ? data->l : 0;
+        const MyTreeLevelInfo* next = Tables().m_MyTreeLevelConfig->GetMyTreeLevel(node, level);
+        if (info.IsUnlocked() && level < Tables().m_MyTreeLevelConfig->GetMaxLevel(node) && next &&
+            (!price || next->GetBuyCoin() < price->GetBuyCoin())) {
+            cheapest = &info;
+            price = next;
+        }
+    }
+    if (!cheapest)
+        return "none";
+    return Format("{0} ({1}) at {2} {3}", cheapest->GetName(), static_cast<int>(cheapest->effectType),
+                  ToolsManager::NumFormat(price->GetBuyCoin()),
+                  price->lvUpType == LvUpType::AD ? "gold bricks or a video" : "coins");
+}
+
 bool IsField(Vec2 screen) {
     return !Ui::Get().HitTest(screen);
 }
@@ -109,6 +135,7 @@ void Bot::PlaySession() {
     }
 
     m_Progress.treeLevels = TreeLevels();
+    m_Progress.cheapestTreeLevel = CheapestTreeLevel();
     m_Progress.treeNodes = static_cast<int>(
         std::ranges::count_if(Player().GetSData().MyTreeDatas, [](const auto& node) { return node.second.l > 0; }));
     m_Progress.unlocked.clear();
@@ -284,7 +311,8 @@ void Bot::NoteStall() {
     if (m_Progress.firstStallAt >= 0 || stall < kLongStall)
         return;
     m_Progress.firstStallAt = m_LastTreeLevel / 3600;
-    m_Progress.firstStall = Format("{0} tree levels bought, {1} coins", TreeLevels(), Player().GetSData().GC);
+    m_Progress.firstStall = Format("{0} tree levels bought, {1} coins; the cheapest next level was {2}", TreeLevels(),
+                                   ToolsManager::NumFormat(Player().GetSData().GC), CheapestTreeLevel());
 }
 
 } // namespace velmora

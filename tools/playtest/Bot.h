@@ -28,6 +28,7 @@ public:
         int treeNodes = 0;
         int adsWatched = 0;
         std::vector<std::string> unlocked; ///< The buttons of the bottom bar that show.
+        std::string cheapestTreeLevel;     ///< What the tree offers for the least, at the end.
         double firstStallAt = -1;          ///< In hours played, when the first long stall began; -1 for none.
         std::string firstStall;            ///< What the tree offered then.
         double longestStall = 0;           ///< In hours played.
