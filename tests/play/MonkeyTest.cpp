@@ -1,12 +1,18 @@
 #include "playtest/Monkey.h"
 
 #include "PlayTest.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widget.h"
+#include "toolkit/OutLog.h"
 
 #include <fmt/ranges.h>
 
 namespace velmora {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct MonkeyTest : PlayTest, testing::WithParamInterface<void (*)(SavedData&)> {};
@@ -25,6 +31,36 @@ TEST_P(MonkeyTest, RandomTapsDragsPausesVideosAndRestartsLeaveTheGameWhole) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(saves::Early, saves::FullyUpgraded),
                          [](const auto& save) { return save.param == saves::Early ? "Early" : "FullyUpgraded"; });
+
+/// That the monkey would see what it looks for.
+class MonkeyChecks : public PlayTest {};
+
+TEST_F(MonkeyChecks, TellAMinusBalanceAnErrorAndAScreenThatNothingCloses) {
+    struct Case {
+        std::function<void()> spoil;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {[] { OutLog::LogError("spoilt"); }, "the error log has spoilt"},
+        {[] {
+             Stage::Get().GetRoot().Instantiate(
+                 Blueprint("Wall", {Blueprint("Glass").With<Widget>().Fill()}).With<Canvas>(1000));
+         },
+         "the screen is stuck: Wall/Glass would take the tap"},
+        // Last, since the save keeps it.
+        {[] { Save().GC = -5; }, "the balance GC is -5"},
+    };
+    PutSave(saves::Early);
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.fault);
+        spoilt.spoil();
+        Monkey monkey(*this, 1);
+        monkey.Run(Monkey::kActionsBetweenStuckChecks);
+        EXPECT_THAT(monkey.GetFaults(), ElementsAre(HasSubstr(spoilt.fault)));
+        Restart();
+        Boot();
+    }
+}
 
 } // namespace
 } // namespace velmora
