@@ -8,6 +8,10 @@
 namespace velmora {
 namespace {
 
+/// A page as small as this, such as the one picture of a popup, takes a few milliseconds to decode. It is decoded when
+/// it is first drawn, since some are seldom or never seen, and would only take memory.
+constexpr long kMostPixelsDecodedWhenDrawn = 400'000;
+
 PageLoader::Loaded Load(const Texture* page, int reduction) {
     Bitmap bitmap = page->Read(reduction);
     OpacityMap opacity(bitmap, reduction);
@@ -19,9 +23,17 @@ PageLoader::Loaded Load(const Texture* page, int reduction) {
 void PageLoader::Prepare(float screenScale) {
     if (std::exchange(m_ScreenScale, screenScale) == screenScale)
         return;
-    for (const Page* page : Assets::Get().GetPages())
-        if (const int reduction = page->ReductionFor(screenScale); m_Jobs[page].reduction != reduction)
-            m_Jobs[page] = {reduction, std::async(std::launch::async, Load, page, reduction)};
+    for (const Page* page : Assets::Get().GetPages()) {
+        Job& job = m_Jobs[page];
+        const int reduction = page->ReductionFor(screenScale);
+        if (job.reduction == reduction)
+            continue;
+        // One that has been shown before is likely to be shown again.
+        const bool shown = job.reduction != 0 && !job.result.valid();
+        const bool small = page->CountPixels() <= kMostPixelsDecodedWhenDrawn;
+        job = {reduction,
+               std::async(small && !shown ? std::launch::deferred : std::launch::async, Load, page, reduction)};
+    }
 }
 
 std::optional<PageLoader::Loaded> PageLoader::TakeReady() {

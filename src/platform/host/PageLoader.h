@@ -20,13 +20,14 @@ public:
         OpacityMap opacity;
     };
 
-    /// Starts on each page that has not been loaded as a screen of that scale wants it.
+    /// Starts on each page that has not been loaded as a screen of that scale wants it. A small page that has not been
+    /// shown yet waits until it is awaited.
     void Prepare(float screenScale);
 
     /// Some page that is done, if any is. Throws std::runtime_error for a damaged one, as does Await.
     std::optional<Loaded> TakeReady();
 
-    /// A page that is on its way.
+    /// A page that is on its way, or a small one that is decoded now.
     Loaded Await(const Texture& page) { return m_Jobs.at(&page).result.get(); }
 
 private:

@@ -102,6 +102,11 @@ Bitmap Bitmap::Load(const std::string& png, int reduction) {
     return bitmap;
 }
 
+long Bitmap::CountPixels(const std::string& png) {
+    PngReader reader(png);
+    return reader.ReadHeader() ? static_cast<long>(reader.GetWidth()) * reader.GetHeight() : 0;
+}
+
 void Bitmap::Save(const std::string& png) const {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(width),

@@ -30,6 +30,9 @@ struct Bitmap {
     static Bitmap Load(const std::string& png, int reduction = 1);
     void Save(const std::string& png) const;
 
+    /// Width times height of the file's picture, from its header; 0 if it cannot be read.
+    static long CountPixels(const std::string& png);
+
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 

@@ -22,6 +22,7 @@ public:
 
     int ReductionFor(float screenScale) const override { return screenScale <= 0.5f ? 2 : 1; }
     Bitmap Read(int reduction) const override { return Bitmap::Load(m_File, reduction); }
+    long CountPixels() const { return Bitmap::CountPixels(m_File); }
 
 private:
     std::string m_File;
