@@ -1,5 +1,6 @@
 #include "core/frame/TipsControl.h"
 #include "core/frame/UIControl.h"
+#include "platform/ui/Canvas.h"
 #include "play/PlayTest.h"
 
 namespace velmora {
@@ -117,6 +118,22 @@ TEST_P(Screens, ShowNothingCutOffBlankOrTooSmall) {
             EXPECT_THAT(FindScreenFaults(), IsEmpty());
             EXPECT_THAT(TakeUnexpectedErrors(), IsEmpty());
         }
+}
+
+/// Only one close button shows: the panel's sign and close button lie under the coin drop's own, and the panel stays
+/// open behind it.
+TEST_P(Screens, TheCoinDropHidesTheEntertainmentPanelsCloseButton) {
+    PutSave(saves::Early);
+    Taps({"ButtonActivity", "GameGCMergeViewEntry"})(*this);
+    ASSERT_TRUE(IsVisible("ActivityView/View"));
+    const auto covered = [this](const Rect& under) {
+        for (const char* path : {"GameGCMergeView", "GameGCMergeView/ButtonX", "GameGCMergeView/Title"})
+            if (const Rect over = Canvas::ScreenRectOf(At(path)); over.Intersection(under) == under)
+                return true;
+        return false;
+    };
+    for (const char* path : {"ActivityView/View/ButtonX", "ActivityView/View/Title"})
+        EXPECT_TRUE(covered(Canvas::ScreenRectOf(At(path)))) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Screens, testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}), [](const auto& size) {

@@ -127,6 +127,10 @@ Blueprint TitleSign(std::string title = {});
 Blueprint Popup(std::string name, Contents contents, std::string title = {});
 Blueprint PanelView(Contents contents, std::string title = {});
 
+/// A popup that opens over a panel and lies on the panel's frame, so that nothing of the panel's sign or close button
+/// shows beside its own. It is theme::PanelWidth wide; the panel below it shows only where the popup is shorter.
+Blueprint PanelPopup(std::string name, Contents contents, std::string title = {});
+
 /// A flat button that darkens all of its parent.
 Blueprint Dimmer(std::string name, Contents contents = {});
 

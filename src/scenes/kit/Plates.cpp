@@ -9,6 +9,7 @@ namespace {
 
 /// How far the sign and the close button reach above a window's frame.
 constexpr float kSignOverhang = 44;
+static_assert(theme::PanelMargin.top > kSignOverhang);
 
 Blueprint Window(std::string name, Contents contents, std::string title) {
     return Frame(std::move(name), std::move(contents))
@@ -121,7 +122,14 @@ Blueprint Popup(std::string name, Contents contents, std::string title) {
 }
 
 Blueprint PanelView(Contents contents, std::string title) {
-    return Window("View", std::move(contents), std::move(title)).Fill().Margin({8, kSignOverhang + 4, 8, 4}).Hidden();
+    return Window("View", std::move(contents), std::move(title)).Fill().Margin(theme::PanelMargin).Hidden();
+}
+
+Blueprint PanelPopup(std::string name, Contents contents, std::string title) {
+    const Insets margin = theme::PanelMargin;
+    return Window(std::move(name), std::move(contents), std::move(title))
+        .Aligned(Align::Stretch, Align::Start)
+        .Margin({margin.left, theme::TopBarHeight + margin.top, margin.right, 0});
 }
 
 } // namespace velmora::kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Screen.h"
 #include "platform/text/TextLayout.h"
 
 #include <string_view>
@@ -57,5 +58,10 @@ inline constexpr float TopBarHeight = 200;
 inline constexpr float BottomBarHeight = 190;
 inline constexpr float SideBarWidth = 126;
 inline constexpr float TutorialCardHeight = 170;
+
+/// Where a panel's frame lies in the room between the bars; its top leaves room for the sign. A popup that opens over
+/// a panel lies on the same frame, and so is this wide.
+inline constexpr Insets PanelMargin{8, 48, 8, 4};
+inline constexpr float PanelWidth = Screen::kCanvasWidth - PanelMargin.left - PanelMargin.right;
 
 } // namespace velmora::theme

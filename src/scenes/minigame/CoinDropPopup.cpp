@@ -10,7 +10,9 @@ namespace {
 
 using namespace kit;
 
-constexpr Insets kPadding{40, 92, 40, 40};
+/// The board fills the sheet from side to side, between the frame's borders.
+constexpr float kSidePadding = (theme::PanelWidth - board::kSize.x) / 2;
+constexpr Insets kPadding{kSidePadding, 92, kSidePadding, 40};
 constexpr float kReadoutHeight = 132;
 constexpr float kPlaysHeight = 146;
 constexpr float kDeskHeight = kReadoutHeight + theme::Gap + kPlaysHeight;
@@ -57,7 +59,9 @@ Blueprint CoinDropPopup() {
     const Blueprint start = SkinnedButton("Button", theme::skin::Confirm, {Label("Text", theme::Title, "开始")})
                                 .Size(kRightWidth, kPlaysHeight)
                                 .Aligned(Align::End, Align::End);
-    return Popup("GameGCMergeView", {board::PegBoard(centre), board::Slots(centre), board::Coin(centre), Desk(), start})
+    // It opens over the entertainment panel.
+    return PanelPopup("GameGCMergeView",
+                      {board::PegBoard(centre), board::Slots(centre), board::Coin(centre), Desk(), start})
         .Padding(kPadding)
         .Height(kHeight)
         .With<PhysicsWorld>(board::kUnitsPerMetre, board::kGravity)
