@@ -136,6 +136,28 @@ TEST_P(Screens, TheCoinDropHidesTheEntertainmentPanelsCloseButton) {
         EXPECT_TRUE(covered(Canvas::ScreenRectOf(At(path)))) << path;
 }
 
+/// The sky stands still behind the tree, so that however far the tree pans, the view's edge cuts no cloud.
+TEST_P(Screens, TheTreesCloudsLieInsideItsViewWhereverItPans) {
+    PutSave(saves::Early);
+    Tap("ButtonMyTree");
+    const Rect view = Canvas::ScreenRectOf(At("MyTreeView/View/ScrollViewConversation/Viewport"));
+    const Node& sky = At("MyTreeView/View/Sky");
+    ASSERT_FALSE(sky.GetChildren().empty());
+    for (const Vec2 pan : {Vec2{}, Vec2{-700, 800}, Vec2{700, -800}}) {
+        SCOPED_TRACE(testing::Message() << pan.x << ", " << pan.y);
+        if (pan != Vec2{}) {
+            const Vec2 was = Canvas::ScreenRectOf(At("MyTreeView/View/ScrollViewConversation/Viewport/Content")).min;
+            Drag(view.Centre(), view.Centre() + pan);
+            Wait(2);
+            ASSERT_NE(Canvas::ScreenRectOf(At("MyTreeView/View/ScrollViewConversation/Viewport/Content")).min, was);
+        }
+        for (const auto& cloud : sky.GetChildren()) {
+            const Rect rect = Canvas::ScreenRectOf(*cloud);
+            EXPECT_EQ(view.Intersection(rect), rect) << cloud->GetName();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, Screens, testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}), [](const auto& size) {
     return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
 });

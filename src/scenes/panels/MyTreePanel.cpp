@@ -59,14 +59,50 @@ Blueprint Branch() {
     return Group("Line", {Picture("Branch", "Ui/Tree/Branch", Image::Fit::Stretch).Size(80, kPitch)}).Hidden();
 }
 
+/// Far behind the tree, the sky stands still while the tree pans over it, so that the view's edge never cuts a cloud.
+/// Each cloud keeps its margin from the view's edges, and is as wide and as opaque as given.
+struct Cloud {
+    Align horizontal, vertical;
+    Insets margin;
+    float width;
+    float opacity;
+    bool flipped;
+};
+
+constexpr Cloud kClouds[] = {
+    {Align::Start, Align::Start, {70, 96, 0, 0}, 250, 0.5f, false},
+    {Align::End, Align::Start, {0, 70, 150, 0}, 110, 0.3f, false},
+    {Align::End, Align::Centre, {0, 0, 56, 120}, 200, 0.42f, true},
+    {Align::Start, Align::End, {120, 0, 0, 110}, 130, 0.3f, true},
+};
+
+/// The cloud's sprite is 300 by 134.
+constexpr float kCloudAspect = 134.0f / 300;
+
+constexpr Insets kViewMargin{0, 0, 0, kDetailsHeight + theme::Gap};
+
+Blueprint Sky() {
+    Blueprint sky = Group("Sky").With<Image>(SpriteAt("Ui/Tree/Sky"), Image::Fit::Stretch);
+    for (const Cloud& cloud : kClouds) {
+        const std::string_view sprite = cloud.flipped ? "Ui/Tree/CloudFlipped" : "Ui/Tree/Cloud";
+        sky.Add(Picture("Cloud" + std::to_string(&cloud - kClouds), sprite, Image::Fit::Stretch,
+                        Color{}.WithAlpha(cloud.opacity))
+                    .Size(cloud.width, cloud.width * kCloudAspect)
+                    .Aligned(cloud.horizontal, cloud.vertical)
+                    .Margin(cloud.margin));
+    }
+    return sky.Fill().Margin(kViewMargin);
+}
+
+/// Its leaves drift by as the tree pans, in front of the sky.
 Blueprint Tree() {
     const Blueprint picture = Group("Image", {Icon("Sun", "Ui/Tree/Sun", 4 * kPitch), Slots(), NodeButton(), Branch()})
-                                  .With<Image>(SpriteAt("Ui/Tree/Sky"), Image::Fit::Tile)
+                                  .With<Image>(SpriteAt("Ui/Tree/Breeze"), Image::Fit::Tile)
                                   .Fill();
     return ScrollArea("ScrollViewConversation", kPictureSize, {picture})
         .Add(Picture("Window", "Ui/Tree/Window").Floating().Fill().Margin(-2))
         .Fill()
-        .Margin({0, 0, 0, kDetailsHeight + theme::Gap});
+        .Margin(kViewMargin);
 }
 
 /// Of one height for every node, so that the buy button on it stays under the finger.
@@ -97,7 +133,7 @@ Blueprint BuyButton() {
 } // namespace
 
 Blueprint MyTreePanel() {
-    return Group("MyTreeView", {PanelView({Tree(), Details(), BuyButton()}, "成长树")}).With<MyTreeView>();
+    return Group("MyTreeView", {PanelView({Sky(), Tree(), Details(), BuyButton()}, "成长树")}).With<MyTreeView>();
 }
 
 } // namespace velmora
